@@ -1,0 +1,347 @@
+// Network images of the teams and links, little-endian:
+//   TS block (requests 40, 41): u16 team count; per team u16 team, u16 link count; per link u16
+//     player and the 32 bytes of the link that a client holds.
+//   Line-up (request 42): the own links as 24-byte entries (u32 flags, u16 player, i16 marks,
+//     five i16 positions, u8 back number, u8 reserved, u16 tactical word, u16 reserved), then the
+//     opponent's as 4-byte entries (i16 player, i16 own player who marks him).
+//   Own team (request 12): u16 change counter, the 776-byte T_Own image.
+//   Start info (request 16): i32 team count, i32 normal teams, i32 market team, u16 home
+//     country, u16 change counter.
+//   Manager-team entry (request 17): u16 team, 24 bytes team name, 20 bytes manager name.
+// Decoders check every count, team and player against the packet and the arrays first.
+#include <cstring>
+#include <vector>
+
+#include "database/team.h"
+#include "database/teamspieler.h"
+#include "database/welt_intern.h"
+#include "platform/bytes.h"
+
+using namespace welt;
+
+namespace {
+
+constexpr uint32_t LINK_BYTES = 2 + TS_WRITE_SORT_BYTES;
+
+void u16_anhaengen(std::vector<uint8_t>& b, uint16_t v)
+{
+    b.push_back(static_cast<uint8_t>(v));
+    b.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+bool melden_falsch(const char* name)
+{
+    Print_Fehler("%s: Paket fehlerhaft!", name);
+    return false;
+}
+
+}  // namespace
+
+bool Teamspieler_Internet_TS_Block_Packen(const int32_t* teams, int32_t anzahl, std::vector<uint8_t>* aus)
+{
+    if (!aus || (!teams && anzahl)) return melden_falsch("Teamspieler_Internet_Server_Send_Write_Sort");
+    aus->clear();
+    u16_anhaengen(*aus, 0);
+    uint16_t n = 0;
+    uint8_t bild[TS_BYTES];
+    for (int32_t i = 0; i < anzahl; ++i) {
+        if (!team_gueltig(teams[i])) continue;
+        Liste* liste = &T_Fix[teams[i]].liste;
+        const size_t kopf = aus->size();
+        u16_anhaengen(*aus, static_cast<uint16_t>(teams[i]));
+        u16_anhaengen(*aus, 0);
+        uint16_t links = 0;
+        for (Liste_Element* e = Liste_First_Element(liste); e; e = Liste_Next_Element(liste, e)) {
+            if (e->key == 0xFFFFFFFFu) continue;
+            u16_anhaengen(*aus, static_cast<uint16_t>(e->key));
+            Teamspieler_TS_Packen(*static_cast<const TS*>(e->data), bild);
+            aus->insert(aus->end(), bild, bild + TS_WRITE_SORT_BYTES);
+            ++links;
+        }
+        Bytes_Setze16(aus->data() + kopf + 2, links);
+        ++n;
+    }
+    Bytes_Setze16(aus->data(), n);
+    return true;
+}
+
+bool Teamspieler_Internet_TS_Block_Einlesen(const uint8_t* block, uint32_t laenge)
+{
+    const char* name = "Teamspieler_Internet_Client_Get_Liste";
+    if (!block || laenge < 2 || !T_Fix || !Spieler_Daten) return melden_falsch(name);
+    // the whole packet first: counts inside it, teams and players that exist
+    const uint32_t teams = Bytes_Hole16(block);
+    uint32_t o = 2;
+    for (uint32_t i = 0; i < teams; ++i) {
+        if (o + 4 > laenge || Bytes_Hole16(block + o) >= Team_Anzahl) return melden_falsch(name);
+        const uint32_t links = Bytes_Hole16(block + o + 2);
+        o += 4;
+        if (links > uint32_t(TEAM_MAX_START_SPIELER) || o + links * LINK_BYTES > laenge) return melden_falsch(name);
+        for (uint32_t k = 0; k < links; ++k, o += LINK_BYTES)
+            if (Bytes_Hole16(block + o) >= Spieler_Anzahl) return melden_falsch(name);
+    }
+    if (o != laenge) return melden_falsch(name);
+    o = 2;
+    uint8_t bild[TS_BYTES];
+    for (uint32_t i = 0; i < teams; ++i) {
+        const int32_t team = Bytes_Hole16(block + o);
+        const uint32_t links = Bytes_Hole16(block + o + 2);
+        o += 4;
+        Liste* liste = &T_Fix[team].liste;
+        Liste_Init(liste);
+        for (uint32_t k = 0; k < links; ++k, o += LINK_BYTES) {
+            std::memset(bild, 0, sizeof bild);
+            std::memcpy(bild, block + o + 2, TS_WRITE_SORT_BYTES);
+            const uint16_t spnr = Bytes_Hole16(block + o);
+            Bytes_Setze16(bild + 48, spnr);
+            TS ts{};
+            Teamspieler_TS_Entpacken(bild, ts);
+            Liste_Insert_Element(liste, Liste_Get_Last(liste), &ts, TS_BYTES, spnr);
+        }
+        if (T) T[team].spieleranzahl = static_cast<int16_t>(links);
+    }
+    return true;
+}
+
+bool Teamspieler_Internet_Aufstellung_Packen(int32_t team, int32_t gegner, std::vector<uint8_t>* eigene,
+                                             std::vector<uint8_t>* fremde)
+{
+    if (!team_gueltig(team) || !eigene || !fremde) return melden_falsch("Teamspieler_Internet_Client_Send_Aufstellung");
+    eigene->clear();
+    fremde->clear();
+    Liste* liste = &T_Fix[team].liste;
+    for (Liste_Element* e = Liste_First_Element(liste); e; e = Liste_Next_Element(liste, e)) {
+        const TS& ts = *static_cast<const TS*>(e->data);
+        uint8_t b[24] = {};
+        Bytes_Setze32(b, ts.flags);
+        Bytes_Setze16(b + 4, static_cast<uint16_t>(e->key));
+        Bytes_Setze16(b + 6, static_cast<uint16_t>(ts.deckt));
+        const int16_t pos[5] = {ts.position, ts.bereich_a, ts.bereich_b, ts.position2_a, ts.position2_b};
+        for (int k = 0; k < 5; ++k) Bytes_Setze16(b + 8 + 2 * k, static_cast<uint16_t>(pos[k]));
+        b[18] = ts.rueckennummer;
+        Bytes_Setze16(b + 20, ts.taktik);
+        eigene->insert(eigene->end(), b, b + 24);
+    }
+    if (!team_gueltig(gegner)) return true;
+    liste = &T_Fix[gegner].liste;
+    for (Liste_Element* e = Liste_First_Element(liste); e; e = Liste_Next_Element(liste, e)) {
+        uint8_t b[4];
+        Bytes_Setze16(b, static_cast<uint16_t>(e->key));
+        Bytes_Setze16(b + 2, static_cast<uint16_t>(static_cast<const TS*>(e->data)->gedeckt_von));
+        fremde->insert(fremde->end(), b, b + 4);
+    }
+    return true;
+}
+
+bool Teamspieler_Internet_Server_Get_Data_Back(int32_t team, int32_t gegner, const uint8_t* eigene, uint32_t laenge,
+                                               const uint8_t* fremde, uint32_t fremd_laenge)
+{
+    const char* name = "Teamspieler_Internet_Server_Get_Data_Back";
+    if (!team_gueltig(team) || (!eigene && laenge) || laenge % 24 || fremd_laenge % 4 || (!fremde && fremd_laenge) ||
+        (fremd_laenge && !team_gueltig(gegner)))
+        return melden_falsch(name);
+    for (uint32_t o = 0; o < laenge; o += 24) {
+        const int16_t deckt = static_cast<int16_t>(Bytes_Hole16(eigene + o + 6));
+        if (!Teamspieler_Get_Record(team, Bytes_Hole16(eigene + o + 4))) {
+            Print_Fehler("Teamspieler_Internet_Server_Get_Data_Back: spnr not found!");
+            return false;
+        }
+        if (deckt < -1 || deckt >= Spieler_Anzahl) return melden_falsch(name);
+        for (int k = 0; k < 5; ++k) {
+            const int16_t p = static_cast<int16_t>(Bytes_Hole16(eigene + o + 8 + 2 * k));
+            if (p < -1 || p > 459) return melden_falsch(name);
+        }
+    }
+    for (uint32_t o = 0; o < fremd_laenge; o += 4) {
+        const int16_t deckt = static_cast<int16_t>(Bytes_Hole16(fremde + o + 2));
+        if (!Teamspieler_Get_Record(gegner, Bytes_Hole16(fremde + o)) || deckt < -1 || deckt >= Spieler_Anzahl)
+            return melden_falsch(name);
+    }
+    for (uint32_t o = 0; o < laenge; o += 24) {
+        TS& ts = *Teamspieler_Get_Record(team, Bytes_Hole16(eigene + o + 4));
+        ts.flags = Bytes_Hole32(eigene + o);
+        ts.deckt = static_cast<int16_t>(Bytes_Hole16(eigene + o + 6));
+        int16_t* pos[5] = {&ts.position, &ts.bereich_a, &ts.bereich_b, &ts.position2_a, &ts.position2_b};
+        for (int k = 0; k < 5; ++k) *pos[k] = static_cast<int16_t>(Bytes_Hole16(eigene + o + 8 + 2 * k));
+        ts.rueckennummer = eigene[o + 18];
+        ts.taktik = Bytes_Hole16(eigene + o + 20);
+    }
+    for (uint32_t o = 0; o < fremd_laenge; o += 4)
+        Teamspieler_Get_Record(gegner, Bytes_Hole16(fremde + o))->gedeckt_von = static_cast<int16_t>(Bytes_Hole16(fremde + o + 2));
+    return true;
+}
+
+bool Team_Internet_Server_Send_T_Own(uint8_t* aus)
+{
+    if (!aus || !team_gueltig(static_cast<int32_t>(Handelndes_Team))) return melden_falsch("Team_Internet_Server_Send_T_Own");
+    Bytes_Setze16(aus, Team_Aenderungszaehler);
+    Team_Own_Packen(T_Own[Handelndes_Team], aus + 2);
+    return true;
+}
+
+bool Team_Internet_Client_T_Own_Einlesen(const uint8_t* block, uint32_t laenge, uint16_t* zaehler)
+{
+    if (!block || laenge != 2 + TEAM_OWN_BYTES || !team_gueltig(Aktuelles_Team))
+        return melden_falsch("Team_Internet_Client_Get_T_Own");
+    if (zaehler) *zaehler = Bytes_Hole16(block);
+    Team_Own_Entpacken(block + 2, T_Own[Aktuelles_Team]);
+    return true;
+}
+
+void Team_Internet_Server_Send_Startinfo(uint8_t aus[TEAM_STARTINFO_BYTES])
+{
+    int32_t normal = 0;
+    for (int32_t t = 0; T && t < Team_Anzahl; ++t) normal += Team_Ist_Normal(t, 0);
+    Bytes_Setze32(aus, static_cast<uint32_t>(Team_Anzahl));
+    Bytes_Setze32(aus + 4, static_cast<uint32_t>(normal));
+    Bytes_Setze32(aus + 8, static_cast<uint32_t>(Transfermarkt_Team));
+    Bytes_Setze16(aus + 12, Team_Heimatland);
+    Bytes_Setze16(aus + 14, Team_Aenderungszaehler);
+}
+
+bool Team_Internet_Client_Startinfo_Einlesen(const uint8_t* block, uint32_t laenge, int32_t* anzahl, int32_t* normal)
+{
+    if (!block || laenge != TEAM_STARTINFO_BYTES) return melden_falsch("Team_Internet_Client_Get_Startinfo");
+    const int32_t n = static_cast<int32_t>(Bytes_Hole32(block));
+    const int32_t k = static_cast<int32_t>(Bytes_Hole32(block + 4));
+    const int32_t markt = static_cast<int32_t>(Bytes_Hole32(block + 8));
+    const uint16_t heimat = Bytes_Hole16(block + 12);
+    if (n < 1 || n > TEAM_MAX_ANZAHL || k < 0 || k > n || markt < -1 || markt >= n || (heimat != 0xFFFF && heimat >= n))
+        return melden_falsch("Team_Internet_Client_Get_Startinfo");
+    if (anzahl) *anzahl = n;
+    if (normal) *normal = k;
+    Transfermarkt_Team = markt;
+    Team_Heimatland = heimat;
+    Team_Aenderungszaehler = Bytes_Hole16(block + 14);
+    return true;
+}
+
+void Team_Internet_Server_Managerteam_Liste(std::vector<uint8_t>* aus)
+{
+    if (!aus) return;
+    aus->clear();
+    for (int32_t t = 0; T && t < Team_Anzahl; ++t) {
+        if (!Team_Ist_Normal(t, 0) || !T_Fix[t].manager || (T[t].status & 32)) continue;
+        uint8_t b[TEAM_MANAGERTEAM_BYTES] = {};
+        Bytes_Setze16(b, static_cast<uint16_t>(t));
+        std::memcpy(b + 2, T_Fix[t].name, strnlen(T_Fix[t].name, 23));
+        std::memcpy(b + 26, T[t].manager_name, strnlen(T[t].manager_name, 19));
+        aus->insert(aus->end(), b, b + TEAM_MANAGERTEAM_BYTES);
+    }
+}
+
+bool Team_Internet_Managerteam_Liste_Einlesen(const uint8_t* block, uint32_t laenge, std::vector<int32_t>* teams)
+{
+    if ((!block && laenge) || laenge % TEAM_MANAGERTEAM_BYTES || !teams)
+        return melden_falsch("Team_Internet_Get_Managerteam_Liste");
+    teams->clear();
+    for (uint32_t o = 0; o < laenge; o += TEAM_MANAGERTEAM_BYTES) {
+        const int32_t t = Bytes_Hole16(block + o);
+        if (t >= Team_Anzahl) return melden_falsch("Team_Internet_Get_Managerteam_Liste");
+        teams->push_back(t);
+    }
+    return true;
+}
+
+namespace {
+
+bool spieler_oder_keiner(int32_t p) { return p >= -1 && p < Spieler_Anzahl; }
+
+// A client's T_Own names players only by numbers the server knows.
+bool own_pruefen(const Team_Own& o)
+{
+    for (int16_t b : o.beobachtet)
+        if (!spieler_oder_keiner(b)) return false;
+    for (const auto& zeile : o.einzeltraining)
+        for (int16_t z : zeile)
+            if (!spieler_oder_keiner(z)) return false;
+    for (int k = 0; k < 4; ++k)
+        if (!spieler_oder_keiner(o.suche.spieler[k]) || o.suche.zelle_a[k] < 0 || o.suche.zelle_a[k] > 459 ||
+            o.suche.zelle_b[k] < 0 || o.suche.zelle_b[k] > 459)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void Team_Internet_Server_Send_T_Block(std::vector<uint8_t>* aus)
+{
+    if (!aus) {
+        Print_Fehler("Team_Internet_Server_Send_T_Block: NULL-Pointer!");
+        return;
+    }
+    aus->clear();
+    uint8_t b[TEAM_STRUKTUR_BYTES];
+    for (int32_t t = 0; T && t < Team_Anzahl; ++t)
+        if (Team_Ist_Normal(t, 0)) {
+            Team_Struktur_Packen(T[t], b);
+            aus->insert(aus->end(), b, b + TEAM_STRUKTUR_BYTES);
+        }
+}
+
+bool Team_Internet_Client_T_Block_Einlesen(const uint8_t* block, uint32_t laenge)
+{
+    std::vector<int32_t> normal;
+    for (int32_t t = 0; T && t < Team_Anzahl; ++t)
+        if (Team_Ist_Normal(t, 0)) normal.push_back(t);
+    if ((!block && laenge) || laenge != normal.size() * TEAM_STRUKTUR_BYTES)
+        return melden_falsch("Team_Internet_Client_Refresh");
+    for (size_t i = 0; i < normal.size(); ++i) {
+        Team_Struktur& t = T[normal[i]];
+        const uint8_t marke = t.status & 8, ansicht = t.flags & (8 | 16);
+        Team_Struktur_Entpacken(block + i * TEAM_STRUKTUR_BYTES, t);
+        // the client's own marks survive the fetch
+        t.status = static_cast<uint8_t>((t.status & ~8) | marke);
+        t.flags = static_cast<uint8_t>((t.flags & ~(8 | 16)) | ansicht);
+    }
+    return true;
+}
+
+void Team_Internet_Server_Send_T_Fix_Block(std::vector<uint8_t>* aus)
+{
+    if (!aus || !T_Fix) {
+        Print_Fehler("Team_Internet_Server_Send_T_Fix_Block: NULL-Pointer!");
+        return;
+    }
+    aus->assign(size_t(Team_Anzahl + 1) * TEAM_FIX_BYTES, 0);
+    for (int32_t t = 0; t <= Team_Anzahl; ++t) Team_Fix_Packen(T_Fix[t], aus->data() + size_t(t) * TEAM_FIX_BYTES);
+}
+
+bool Team_Internet_Client_T_Fix_Block_Einlesen(const uint8_t* block, uint32_t laenge)
+{
+    if (!block || !T_Fix || laenge != uint32_t(Team_Anzahl + 1) * TEAM_FIX_BYTES)
+        return melden_falsch("Team_Internet_Client_Vor_Neue_Saison");
+    for (int32_t t = 0; t <= Team_Anzahl; ++t) {
+        Team_Fix& f = T_Fix[t];
+        Manager_Struktur* manager = f.manager;
+        Team_Fix_Entpacken(block + size_t(t) * TEAM_FIX_BYTES, f, nullptr);
+        f.manager = manager;
+        f.netz = static_cast<int8_t>(f.netz & ~4);
+    }
+    return true;
+}
+
+bool Team_Internet_Client_Send_Own_Packen(std::vector<uint8_t>* own, std::vector<uint8_t>* t2)
+{
+    if (!own || !t2 || !team_gueltig(Aktuelles_Team)) return melden_falsch("Team_Internet_Client_Send_Own");
+    own->assign(TEAM_OWN_BYTES, 0);
+    Team_Own_Packen(T_Own[Aktuelles_Team], own->data());
+    uint8_t t[TEAM_STRUKTUR_BYTES];
+    Team_Struktur_Packen(T[Aktuelles_Team], t);
+    t2->assign(t + 2, t + 4);
+    return true;
+}
+
+bool Team_Internet_Server_Get_Data_Back(const uint8_t* own, uint32_t laenge, const uint8_t* t2, uint32_t laenge2)
+{
+    const int32_t team = static_cast<int32_t>(Handelndes_Team);
+    if (!own || !t2 || laenge != TEAM_OWN_BYTES || laenge2 != 2 || !team_gueltig(team))
+        return melden_falsch("Team_Internet_Server_Get_Data_Back");
+    Team_Own neu{};
+    Team_Own_Entpacken(own, neu);
+    if (!own_pruefen(neu)) return melden_falsch("Team_Internet_Server_Get_Data_Back");
+    T_Own[team] = neu;
+    T[team].system_1 = static_cast<int8_t>(t2[0]);
+    T[team].system_2 = static_cast<int8_t>(t2[1]);
+    return true;
+}
