@@ -164,4 +164,49 @@ TEST_F(AuktionWelt, AFairBidForAPlayerWithAClubReachesAWinningLevel)
     EXPECT_EQ(Auktion_Durchfuehren(spnr, computer, 1, 0, &a), 0);
 }
 
+// The fee a club asks in an auction is the one for seven tenths of the months his contract has
+// left (the rating's own rule, for the player's club): a bid of exactly that fee rates as the same
+// salary without a fee, a thousand less falls short of it, and half of it reaches no winning
+// level and finds no buyer.
+TEST_F(AuktionWelt, TheFeeAskedIsTheOneForSevenTenthsOfTheMonthsLeft)
+{
+    Auktion_Set_Stufe_Abfrage(nullptr);
+    // the player of the squad with the longest contract: its months weigh most
+    int32_t kader[64];
+    const int32_t n = Teamspieler_Ins_Array(computer, kader, 64, 0);
+    for (int32_t i = 0; i < n; ++i)
+        if (Teamspieler_Wert(305, computer, kader[i], 0, 0) > Teamspieler_Wert(305, computer, spnr, 0, 0)) spnr = kader[i];
+    const int32_t rest = Teamspieler_Wert(305, computer, spnr, 0, 0);
+    ASSERT_GE(rest, 10);
+    int32_t gehalt = 0, gefordert = 0;
+    Spieler_Bewerte_Marktwert_Gehalt(computer, spnr, -1, -1, 24, &gehalt, nullptr, 0);
+    Spieler_Bewerte_Marktwert_Gehalt(computer, spnr, -1, -1, rest * 7 / 10, nullptr, &gefordert, 1);
+    ASSERT_GT(gefordert, 10);
+    ASSERT_LT(gefordert, 65535);
+    auto gebot = [&](int32_t abloese) {
+        Spieler_Angebot a = angebote()[1];
+        a.abloese = uint16_t(abloese);
+        a.gehalt = uint16_t(std::min(gehalt * 12 / 10, 65535));
+        a.monate = 24;
+        a.bewertung = 60;
+        return a;
+    };
+    auto stufe = [&](int32_t abloese) {
+        Spieler_Angebot a = gebot(abloese);
+        Zufall_Set_Seed(5);
+        EXPECT_TRUE(Auktion_Start(spnr, computer, 1, &a));
+        int32_t spalte[AUKTION_SPALTEN];
+        Auktion_Spalten(1, spalte);
+        return Auktion_Get_Stand().stufe[spalte[0]];
+    };
+    const int32_t ohne = stufe(0);
+    EXPECT_GE(ohne, 100);
+    EXPECT_EQ(stufe(gefordert), ohne) << "asked: " << gefordert << " thousand for " << rest * 7 / 10 << " months";
+    EXPECT_LT(stufe(gefordert - 1), ohne);
+    EXPECT_LT(stufe(gefordert / 2), 100);
+    Spieler_Angebot a = gebot(gefordert / 2);
+    Zufall_Set_Seed(5);
+    EXPECT_EQ(Auktion_Durchfuehren(spnr, computer, 1, 0, &a), -1) << "a bid of half the fee asked won";
+}
+
 }  // namespace
