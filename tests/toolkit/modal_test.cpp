@@ -473,31 +473,43 @@ TEST_F(Hilfe, BubbleSizePlaceAndASecondOneIsRefused)
 
 // Every character of a bubble is drawn whole: the dots of a capital umlaut above the usual top of
 // the letters, the descenders of the last line. The white of the text inside the bubble is every
-// pixel the font gives the text.
+// pixel the font gives the text, and its shadow (colour 1, a pixel right and down) every pixel
+// the white leaves of it: the bubble grows by the row the shadow takes below the ink.
 TEST_F(Hilfe, ABubbleDrawsEveryCharacterWhole)
 {
     Rastport* s = Grafik_Seite_0 ? Grafik_Seite_0 : Grafik_Render_Ziel;
     ASSERT_NE(s, nullptr);
     Font_Record* f = Font(3);
+    ASSERT_NE(Grafik_Farbe(2, 4, 2), 1);
     for (const char* text : {"Die \xC4rzte und ihre Fachgebiete", "\xDC" "bersicht^l\xC4rzte, Trainingslager"}) {
         Rastport* probe = Grafik_Bitmap_Anlegen(640, 120, s->depth);
         ASSERT_NE(probe, nullptr);
         Grafik_Rechteck_Fuellen(probe, 0, 0, 640, 120, 0);
+        Grafik_Printf(probe, f, "^ic%05d%s", 11, 41, 1, text);
         Grafik_Printf(probe, f, "^c%05d%s", 10, 40, 65535, text);
-        int32_t soll = 0;
+        int32_t soll = 0, soll_schatten = 0;
         for (int32_t y = 0; y < 120; ++y)
-            for (int32_t x = 0; x < 640; ++x) soll += Grafik_Pixel_Lesen(probe, x, y) == 0xFFFF;
+            for (int32_t x = 0; x < 640; ++x) {
+                soll += Grafik_Pixel_Lesen(probe, x, y) == 0xFFFF;
+                soll_schatten += Grafik_Pixel_Lesen(probe, x, y) == 1;
+            }
         Grafik_Bitmap_Freigeben(probe);
         Grafik_Rechteck_Fuellen(s, 0, 0, 640, 480, Grafik_Farbe(2, 4, 2));
         Hilfe_Text_Ausgabe(text, 100, 100, 0, 1);
         int32_t x0, y0, w, h;
         ASSERT_TRUE(Hilfe_Offen(&x0, &y0, &w, &h)) << text;
-        int32_t ist = 0;
+        int32_t ist = 0, ist_schatten = 0;
         for (int32_t y = 0; y < 480; ++y)
-            for (int32_t x = 0; x < 640; ++x) ist += Grafik_Pixel_Lesen(s, x, y) == 0xFFFF;
+            for (int32_t x = 0; x < 640; ++x) {
+                ist += Grafik_Pixel_Lesen(s, x, y) == 0xFFFF;
+                ist_schatten += Grafik_Pixel_Lesen(s, x, y) == 1;
+            }
         Hilfe_Schliessen(1);
         EXPECT_GT(soll, 100) << text;
         EXPECT_EQ(ist, soll) << text << ": part of the text is cut off by the bubble (" << h << " rows)";
+        EXPECT_GT(soll_schatten, 50) << text;
+        EXPECT_EQ(ist_schatten, soll_schatten) << text << ": part of the shadow is cut off by the bubble (" << h
+                                               << " rows)";
     }
     // A text with nothing above the letters keeps the bubble's height.
     Hilfe_Text_Ausgabe("Kader", 100, 100, 0, 1);
