@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/temp_ordner.h"
 #include "platform/os/os.h"
 #include "platform/os/os_file.h"
 #include "platform/os/os_text.h"
@@ -98,4 +99,29 @@ TEST(Datei_Namen, NamesAreUtf8OnDiskAndOldOrForeignNamesAreStillReached)
     EXPECT_EQ(lesen(o + "/\xC5\x81\xC3\xB3" "d\xC5\xBA.sgv"), "wieder");
     EXPECT_EQ(auf_der_platte(o).size(), 3u);
     std::filesystem::remove_all(o);
+}
+
+// An older version's file whose Windows-1252 name lists as a UTF-8 name does that has no
+// Windows-1252 form ('?' for the missing characters): the UTF-8 one, written last, is the one that
+// opens, and a write under the name goes to it and leaves no other. The older name sorts first, so
+// that name order alone would take it. The same holds for a folder on the way.
+TEST(Datei_Namen, ANameListedWithQuestionMarksReachesTheUtf8FileBeforeAnOlderOne)
+{
+    const Test_Temp_Ordner o("namen_wahl");
+    ASSERT_FALSE(o.pfad.empty());
+    const std::string neu = "\xC5\x81\xC3\xB3" "d\xC5\xBA";  // as a new save names it
+    const std::string alt = "?\xF3" "d?";                        // as the program lists it
+    std::ofstream(o / (neu + ".sgv")) << "neu";
+    std::ofstream(o / (alt + ".sgv")) << "alt";
+    EXPECT_EQ(Os_File_Search(o.pfad.c_str(), "*.sgv"), std::vector<std::string>{alt + ".sgv"});
+    EXPECT_EQ(lesen(o / (alt + ".sgv")), "neu");
+    schreiben(o / (alt + ".sgv"), "wieder");
+    EXPECT_EQ(auf_der_platte(o.pfad), Namen{neu + ".sgv"});
+    EXPECT_EQ(lesen(o / (alt + ".sgv")), "wieder");
+
+    for (const std::string& ordner : {neu, alt}) {
+        std::filesystem::create_directory(o / ordner);
+        std::ofstream(o / (ordner + "/Liga.cfg")) << (ordner == neu ? "neu" : "alt");
+    }
+    EXPECT_EQ(lesen(o / (alt + "/Liga.cfg")), "neu");
 }
