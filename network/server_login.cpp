@@ -85,12 +85,13 @@ static int32_t anmeldungen_von(const uint8_t adresse[4])
 // A newcomer who wants to play gets in, however many wait over the choice of their club: once
 // SERVER_OHNE_VEREIN_MAX records are held without a club (the rest stays for the game's managers,
 // one whose line broke comes back), or the table is full, the newcomer takes the place of a
-// participant without a club from the address that holds the most of them, the longest waiting
-// there. Whether it has fetched the free clubs counts not, and one that holds a club keeps its
-// place: a crowd makes room from its own addresses first, so that it keeps a newcomer out only
-// with as many addresses as it holds records. Whether a record is there for the newcomer; with
-// `raeumen` the participant in his place goes.
-static bool platz_fuer_neuling([[maybe_unused]] const uint8_t adresse[4], bool raeumen)
+// participant without a club from the address that holds the most of them, the newcomer counted
+// with his own address, the longest waiting there. Whether it has fetched the free clubs counts
+// not, and one that holds a club keeps its place: a crowd makes room from its own addresses
+// first, so that it can displace one who waits alone at his address only with as many addresses
+// as there are places. Whether a record is there for the newcomer; with `raeumen` the participant
+// in his place goes.
+static bool platz_fuer_neuling(const uint8_t adresse[4], bool raeumen)
 {
     struct Wartend {
         uint32_t adresse, gewartet;
@@ -110,13 +111,14 @@ static bool platz_fuer_neuling([[maybe_unused]] const uint8_t adresse[4], bool r
     }
     if (ohne < SERVER_OHNE_VEREIN_MAX && frei > 0) return true;
     std::sort(w, w + n, [](const Wartend& a, const Wartend& b) { return a.adresse < b.adresse; });
+    const uint32_t neu = Bytes_Hole32(adresse);
     const Wartend* wahl = nullptr;
     int32_t wahl_anzahl = 0;
     for (int32_t i = 0, j; i < n; i = j) {
         const Wartend* laengster = &w[i];
         for (j = i; j < n && w[j].adresse == w[i].adresse; ++j)
             if (w[j].gewartet > laengster->gewartet) laengster = &w[j];
-        const int32_t anzahl = j - i;
+        const int32_t anzahl = j - i + (w[i].adresse == neu);
         if (anzahl > wahl_anzahl || (anzahl == wahl_anzahl && laengster->gewartet > wahl->gewartet)) {
             wahl = laengster;
             wahl_anzahl = anzahl;

@@ -3,6 +3,7 @@
 // participants that never take a club; a newcomer from elsewhere gets in and gets his club all
 // the same.
 #include <algorithm>
+#include <deque>
 
 #include "feind_hilfe.h"
 
@@ -104,6 +105,50 @@ struct Adressen : Feind {
         EXPECT_FALSE(manager->beendet());
         const Mitspieler_Eintrag* m = Netzuser_Get_By_Team(FEIND);
         EXPECT_TRUE(m && std::strcmp(m->user_name, "Manager") == 0) << "the manager kept his club";
+    }
+
+    // A crowd with one participant on each of its addresses (127.0.1.x), none of them looking at
+    // the free clubs, and a newcomer from an address of his own who does and then waits 40 s.
+    // Twenty times a second the crowd logs in again: from an address that has lost its record,
+    // else from the one whose record is the oldest, so that the newcomer becomes the longest
+    // waiting. Whether he is still there after the 40 s; he then claims his club.
+    bool neuling_bleibt_neben_menge(int adressen)
+    {
+        Socket_Set_Uhr(test_uhr);
+        server_starten();
+        struct Platz {
+            uint32_t x;
+            std::unique_ptr<Feind_Peer> p;
+        };
+        std::deque<Platz> menge;  // the oldest first
+        constexpr uint32_t ERSTE = 0x101;
+        for (int i = 0; i < std::min(adressen, int(SERVER_OHNE_VEREIN_MAX)); ++i) {
+            ++uhr_wert;
+            menge.push_back({ERSTE + uint32_t(i), teilnehmer(ERSTE + uint32_t(i), "Menge", false)});
+            EXPECT_TRUE(menge.back().p->angenommen) << i;
+        }
+        ++uhr_wert;
+        auto neu = teilnehmer(0x201, "Neuling", true);
+        EXPECT_TRUE(neu->angenommen);
+        int wieder = 0;
+        for (int schritt = 0; schritt < 40 * 20 && !neu->beendet(); ++schritt) {
+            uhr_wert += 50;
+            std::erase_if(menge, [](const Platz& p) { return p.p->beendet(); });
+            std::vector<bool> haelt(size_t(adressen), false);
+            for (const Platz& p : menge) haelt[p.x - ERSTE] = true;
+            const auto leer = std::find(haelt.begin(), haelt.end(), false);
+            const uint32_t x = leer != haelt.end() ? ERSTE + uint32_t(leer - haelt.begin()) : menge.front().x;
+            menge.push_back({x, teilnehmer(x, "Menge", false)});
+            wieder += menge.back().p->angenommen;
+        }
+        EXPECT_GE(wieder, SERVER_OHNE_VEREIN_MAX) << "the crowd came back again and again";
+        if (neu->beendet()) return false;
+        neu->steuersignal(SIGNAL_TEAM_NR, OPFER);
+        EXPECT_TRUE(schritte_bis([] {
+            const Mitspieler_Eintrag* m = Netzuser_Get_By_Team(OPFER);
+            return m && std::strcmp(m->user_name, "Neuling") == 0;
+        })) << "he claims his club";
+        return true;
     }
 };
 
@@ -228,4 +273,17 @@ TEST_F(Adressen, RefusedLogInsLeaveEveryWaitingParticipantConnected)
     EXPECT_EQ(Netzuser_Anzahl(), SERVER_OHNE_VEREIN_MAX);
     EXPECT_TRUE(menge.front()->beendet()) << "the longest waiting made room";
     for (size_t i = 1; i < menge.size(); ++i) EXPECT_FALSE(menge[i]->beendet()) << i;
+}
+
+// The newcomer counts with his own address: a crowd of 191 addresses, one beside him for each
+// of the other places, displaces only its own records and he claims his club after 40 s over
+// the list; one more address, and the crowd throws him out.
+TEST_F(Adressen, ACrowdOfOneAddressFewerThanPlacesKeepsNoNewcomerOut)
+{
+    EXPECT_TRUE(neuling_bleibt_neben_menge(SERVER_OHNE_VEREIN_MAX - 1));
+}
+
+TEST_F(Adressen, ACrowdOfAsManyAddressesAsPlacesDisplacesTheNewcomer)
+{
+    EXPECT_FALSE(neuling_bleibt_neben_menge(SERVER_OHNE_VEREIN_MAX));
 }
