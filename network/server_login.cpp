@@ -18,6 +18,7 @@
 #include "platform/bytes.h"
 
 static constexpr const char* ZU_VIELE_ANMELDUNGEN = "Zu viele Anmeldungen von Ihrer Adresse";
+static constexpr const char* SERVER_VOLL = "Server voll";
 
 void Server_Log_Name(char* name, uint32_t groesse, const char* praefix)
 {
@@ -84,11 +85,13 @@ static int32_t anmeldungen_von(const uint8_t adresse[4])
 // A newcomer who wants to play gets in, however many wait over the choice of their club: once
 // SERVER_OHNE_VEREIN_MAX records are held without a club (the rest stays for the game's managers,
 // one whose line broke comes back), or the table is full, the newcomer takes the place of a
-// participant without a club from the address that holds the most of them, the longest waiting
-// there. Whether it has fetched the free clubs counts not, and one that holds a club keeps its
-// place: a crowd makes room from its own addresses first, so that it keeps a newcomer out only
-// with as many addresses as it holds records.
-static void platz_fuer_neuling()
+// participant without a club from the address that holds the most of them, the newcomer counted
+// with his own address, the longest waiting there. Whether it has fetched the free clubs counts
+// not, and one that holds a club keeps its place: a crowd makes room from its own addresses
+// first, so that it can displace one who waits alone at his address only with as many addresses
+// as there are places. Whether a record is there for the newcomer; with `raeumen` the participant
+// in his place goes.
+static bool platz_fuer_neuling(const uint8_t adresse[4], bool raeumen)
 {
     struct Wartend {
         uint32_t adresse, gewartet;
@@ -106,22 +109,27 @@ static void platz_fuer_neuling()
         ++ohne;
         if (m.sock_info) w[n++] = {Bytes_Hole32(m.adresse), jetzt - m.sock_info->angenommen, &m};
     }
-    if (ohne < SERVER_OHNE_VEREIN_MAX && frei > 0) return;
+    if (ohne < SERVER_OHNE_VEREIN_MAX && frei > 0) return true;
     std::sort(w, w + n, [](const Wartend& a, const Wartend& b) { return a.adresse < b.adresse; });
+    const uint32_t neu = Bytes_Hole32(adresse);
     const Wartend* wahl = nullptr;
     int32_t wahl_anzahl = 0;
     for (int32_t i = 0, j; i < n; i = j) {
         const Wartend* laengster = &w[i];
         for (j = i; j < n && w[j].adresse == w[i].adresse; ++j)
             if (w[j].gewartet > laengster->gewartet) laengster = &w[j];
-        if (j - i > wahl_anzahl || (j - i == wahl_anzahl && laengster->gewartet > wahl->gewartet)) {
+        const int32_t anzahl = j - i + (w[i].adresse == neu);
+        if (anzahl > wahl_anzahl || (anzahl == wahl_anzahl && laengster->gewartet > wahl->gewartet)) {
             wahl = laengster;
-            wahl_anzahl = j - i;
+            wahl_anzahl = anzahl;
         }
     }
-    if (!wahl) return;
-    Socket_Log(SOCKET_LOG_INFO, "client %.40s without a club makes room for a newcomer", wahl->m->user_name);
-    Server_User_Logout(wahl->m->sock_info);
+    if (!wahl) return frei > 0;
+    if (raeumen) {
+        Socket_Log(SOCKET_LOG_INFO, "client %.40s without a club makes room for a newcomer", wahl->m->user_name);
+        Server_User_Logout(wahl->m->sock_info);
+    }
+    return true;
 }
 
 // The answer carries the server's address and port; it goes out in the following polls.
@@ -151,7 +159,7 @@ static void abweisung_bauen(const char* text, uint8_t* nachricht)
 void Server_Abweisung_Vorbereiten()
 {
     static uint8_t nachricht[SOCKET_KOPF_GROESSE + MW_USER_LOGIN_GROESSE];
-    abweisung_bauen("Server voll", nachricht);
+    abweisung_bauen(SERVER_VOLL, nachricht);
     Socket_Set_Abweisung(nachricht, sizeof nachricht);
     abweisung_bauen(ZU_VIELE_ANMELDUNGEN, nachricht);
     Socket_Set_Adressgrenze(Server_Settings.anmeldungen_pro_adresse, nachricht, sizeof nachricht);
@@ -178,24 +186,25 @@ int32_t Server_User_Login(Sock_Info* s)
     // The client never sends a record without a name and a pass word.
     const bool leer = !r.user_name[0] || !r.pass_word[0];
     const bool zu_viele = !leer && anmeldungen_von(peer + 4) >= Server_Settings.anmeldungen_pro_adresse;
-    if (!leer && !zu_viele) platz_fuer_neuling();
-    Mitspieler_Eintrag* m = leer || zu_viele ? nullptr : Netzuser_Get_Free();
+    // Whom the newcomer would displace stays until the log-in is taken: a refused one changes
+    // nothing on the server.
+    const bool platz = !leer && !zu_viele && platz_fuer_neuling(peer + 4, false);
+    Mitspieler_Eintrag e{};
     int32_t ergebnis = -1;
-    if (!m) {
+    if (!platz) {
         r.middle_ware_response = 0;
         std::snprintf(r.message_to_user, sizeof r.message_to_user, "%s",
                       leer       ? "Anmeldung ohne Name oder Passwort"
                       : zu_viele ? ZU_VIELE_ANMELDUNGEN
-                                 : "Server voll");
+                                 : SERVER_VOLL);
     } else {
-        std::memset(m, 0, sizeof *m);
-        std::memcpy(m->adresse, peer + 4, 4);
-        m->port = peer_port;
-        Mw_Text_Kopieren(m->user_name, sizeof m->user_name, r.user_name, sizeof r.user_name);
+        std::memcpy(e.adresse, peer + 4, 4);
+        e.port = peer_port;
+        Mw_Text_Kopieren(e.user_name, sizeof e.user_name, r.user_name, sizeof r.user_name);
         // The name goes into the logs as the characters it holds.
-        String_Klartext(m->user_name, sizeof m->user_name);
-        Mw_Text_Kopieren(m->pass_word, sizeof m->pass_word, r.pass_word, sizeof r.pass_word);
-        m->hardware_id = r.hardware_id;
+        String_Klartext(e.user_name, sizeof e.user_name);
+        Mw_Text_Kopieren(e.pass_word, sizeof e.pass_word, r.pass_word, sizeof r.pass_word);
+        e.hardware_id = r.hardware_id;
         std::snprintf(r.user_ip_addr, sizeof r.user_ip_addr, "%u.%u.%u.%u", peer[4], peer[5], peer[6], peer[7]);
         r.user_port_addr = peer_port;
         const uint32_t start = Netz_Zeit();
@@ -210,16 +219,36 @@ int32_t Server_User_Login(Sock_Info* s)
                           "Server Version: %d.%d. Ihre Client Version: %d.%d.\nBitte Update laden!", Server_Version_Major,
                           Server_Version_Minor, int(r.major_version), int(r.minor_version));
         }
-        m->db_ergebnis = uint32_t(ergebnis);
-        for (int i = 0; i < 6; ++i) m->login_zeit[i] = uint16_t(t[i]);
-        m->user_id = r.user_id;
+        e.db_ergebnis = uint32_t(ergebnis);
+        for (int i = 0; i < 6; ++i) e.login_zeit[i] = uint16_t(t[i]);
+        e.user_id = r.user_id;
         // The answer's club number is the middleware's and names no club: a participant holds a
         // club only once it has claimed one (a club of the number would count as held and no
         // longer be offered to anyone).
-        m->team = -1;
+        e.team = -1;
+    }
+    // Nothing between the look above and here pumps the sockets: the room seen is still there.
+    Mitspieler_Eintrag* m = nullptr;
+    if (platz && ergebnis == MW_OK && r.middle_ware_response == MW_ANTWORT_ANGENOMMEN) {
+        platz_fuer_neuling(peer + 4, true);
+        m = Netzuser_Get_Free();
+        if (!m) {
+            ergebnis = -1;
+            r.middle_ware_response = 0;
+            std::snprintf(r.message_to_user, sizeof r.message_to_user, "%s", SERVER_VOLL);
+        }
+    }
+    if (m) {
+        *m = e;
+        m->in_benutzung = 1;
+        m->neu = 1;
+        const uint32_t jetzt = Netz_Zeit();
+        m->schritt_zeit = jetzt ? jetzt : 1;
+        m->sock_info = s;
+        s->mitspieler = m;
     }
     antwort_senden(s, r);
-    if (m && Server_Settings.user_log_an) {
+    if (platz && Server_Settings.user_log_an) {
         char name[600];
         Server_Log_Name(name, sizeof name, Server_Settings.user_log);
         if (FILE* f = std::fopen(name, "a+")) {
@@ -230,17 +259,9 @@ int32_t Server_User_Login(Sock_Info* s)
             std::fclose(f);
         }
     }
-    if (m && ergebnis == MW_OK && r.middle_ware_response == MW_ANTWORT_ANGENOMMEN) {
-        m->in_benutzung = 1;
-        m->neu = 1;
-        const uint32_t jetzt = Netz_Zeit();
-        m->schritt_zeit = jetzt ? jetzt : 1;
-        m->sock_info = s;
-        s->mitspieler = m;
-    } else {
+    if (!m) {
         // A refused client would fail its start anyway: nothing of it stays, and its connection
         // ends once the refusal has gone, so that it can call nothing meanwhile.
-        if (m) std::memset(m, 0, sizeof *m);
         s->abweisen = 1;
         Socket_Log(SOCKET_LOG_INFO, "login refused (%u), connection ends", r.middle_ware_response);
     }

@@ -2,6 +2,9 @@
 // the server's setting, one address that re-opens connections without end, and crowds of
 // participants that never take a club; a newcomer from elsewhere gets in and gets his club all
 // the same.
+#include <algorithm>
+#include <deque>
+
 #include "feind_hilfe.h"
 
 #include "network/server.h"
@@ -11,11 +14,13 @@ using namespace netz_test;
 namespace {
 
 struct Adressen : Feind {
-    // A log-in from 127.0.0.x: the server's answer, or a record with no answer at all.
-    Mw_User_Login anmelden(std::vector<std::unique_ptr<Roh>>& peers, uint8_t x, const char* name = "Menge")
+    // A log-in from 127.0.0.x, of the client version given: the server's answer, or a record with
+    // no answer at all.
+    Mw_User_Login anmelden(std::vector<std::unique_ptr<Roh>>& peers, uint8_t x, const char* name = "Menge",
+                           uint32_t major = 2, uint32_t minor = 2)
     {
         peers.push_back(std::make_unique<Roh>(verbinden_von(0x7F000000u | x, tcp_port)));
-        peers.back()->nachricht(NETZ_TYP_LOGIN, login_bytes(name, 2, 2));
+        peers.back()->nachricht(NETZ_TYP_LOGIN, login_bytes(name, major, minor));
         std::vector<uint8_t> d;
         Mw_User_Login r{};
         if (peers.back()->nachricht_lesen(&d, server_schritt) == NETZ_TYP_ANTWORT && d.size() == MW_USER_LOGIN_GROESSE)
@@ -23,12 +28,28 @@ struct Adressen : Feind {
         return r;
     }
 
-    // A participant from 127.0.0.x, that looks at the free clubs when asked and is let in.
-    std::unique_ptr<Feind_Peer> teilnehmer(uint8_t x, const char* name, bool liste)
+    // A participant from 127.x (the low three bytes), that looks at the free clubs when asked
+    // and is let in.
+    std::unique_ptr<Feind_Peer> teilnehmer(uint32_t x, const char* name, bool liste)
     {
         auto p = std::make_unique<Feind_Peer>(Roh(verbinden_von(0x7F000000u | x, tcp_port)), name);
-        if (liste && p->angenommen) EXPECT_EQ(p->aufruf(17, "vC<46I<4", Bild().w(1).w(1).b, -1).size(), 60u);
+        if (liste && p->angenommen) {
+            EXPECT_EQ(p->aufruf(17, "vC<46I<4", Bild().w(1).w(1).b, -1).size(), 60u);
+        }
         return p;
+    }
+
+    // Eight participants on each of the addresses 127.0.0.von to bis - 1, one after the other,
+    // each looking at the free clubs.
+    std::vector<std::unique_ptr<Feind_Peer>> volle_adressen(uint8_t von, uint8_t bis)
+    {
+        std::vector<std::unique_ptr<Feind_Peer>> menge;
+        for (uint8_t x = von; x < bis; ++x)
+            for (int i = 0; i < NETZ_ANMELDUNGEN_PRO_ADRESSE; ++i) {
+                ++uhr_wert;
+                menge.push_back(teilnehmer(x, "Menge", true));
+            }
+        return menge;
     }
 
     // 33 addresses with eight participants each, the first of them a manager holding his club,
@@ -84,6 +105,50 @@ struct Adressen : Feind {
         EXPECT_FALSE(manager->beendet());
         const Mitspieler_Eintrag* m = Netzuser_Get_By_Team(FEIND);
         EXPECT_TRUE(m && std::strcmp(m->user_name, "Manager") == 0) << "the manager kept his club";
+    }
+
+    // A crowd with one participant on each of its addresses (127.0.1.x), none of them looking at
+    // the free clubs, and a newcomer from an address of his own who does and then waits 40 s.
+    // Twenty times a second the crowd logs in again: from an address that has lost its record,
+    // else from the one whose record is the oldest, so that the newcomer becomes the longest
+    // waiting. Whether he is still there after the 40 s; he then claims his club.
+    bool neuling_bleibt_neben_menge(int adressen)
+    {
+        Socket_Set_Uhr(test_uhr);
+        server_starten();
+        struct Platz {
+            uint32_t x;
+            std::unique_ptr<Feind_Peer> p;
+        };
+        std::deque<Platz> menge;  // the oldest first
+        constexpr uint32_t ERSTE = 0x101;
+        for (int i = 0; i < std::min(adressen, int(SERVER_OHNE_VEREIN_MAX)); ++i) {
+            ++uhr_wert;
+            menge.push_back({ERSTE + uint32_t(i), teilnehmer(ERSTE + uint32_t(i), "Menge", false)});
+            EXPECT_TRUE(menge.back().p->angenommen) << i;
+        }
+        ++uhr_wert;
+        auto neu = teilnehmer(0x201, "Neuling", true);
+        EXPECT_TRUE(neu->angenommen);
+        int wieder = 0;
+        for (int schritt = 0; schritt < 40 * 20 && !neu->beendet(); ++schritt) {
+            uhr_wert += 50;
+            std::erase_if(menge, [](const Platz& p) { return p.p->beendet(); });
+            std::vector<bool> haelt(size_t(adressen), false);
+            for (const Platz& p : menge) haelt[p.x - ERSTE] = true;
+            const auto leer = std::find(haelt.begin(), haelt.end(), false);
+            const uint32_t x = leer != haelt.end() ? ERSTE + uint32_t(leer - haelt.begin()) : menge.front().x;
+            menge.push_back({x, teilnehmer(x, "Menge", false)});
+            wieder += menge.back().p->angenommen;
+        }
+        EXPECT_GE(wieder, SERVER_OHNE_VEREIN_MAX) << "the crowd came back again and again";
+        if (neu->beendet()) return false;
+        neu->steuersignal(SIGNAL_TEAM_NR, OPFER);
+        EXPECT_TRUE(schritte_bis([] {
+            const Mitspieler_Eintrag* m = Netzuser_Get_By_Team(OPFER);
+            return m && std::strcmp(m->user_name, "Neuling") == 0;
+        })) << "he claims his club";
+        return true;
     }
 };
 
@@ -151,13 +216,7 @@ TEST_F(Adressen, ANewcomerGetsInBehindACrowdWithoutClubs)
 {
     Socket_Set_Uhr(test_uhr);
     server_starten();
-    std::vector<std::unique_ptr<Feind_Peer>> menge;
-    for (uint8_t x = 10; x < 43; ++x)
-        for (int i = 0; i < NETZ_ANMELDUNGEN_PRO_ADRESSE; ++i) {
-            ++uhr_wert;
-            menge.push_back(std::make_unique<Feind_Peer>(Roh(verbinden_von(0x7F000000u | x, tcp_port)), "Menge"));
-            EXPECT_EQ(menge.back()->aufruf(17, "vC<46I<4", Bild().w(1).w(1).b, -1).size(), 60u) << "the free clubs";
-        }
+    const auto menge = volle_adressen(10, 43);
     EXPECT_EQ(Netzuser_Anzahl(), SERVER_OHNE_VEREIN_MAX);
     // the first of the crowd made room for a later one: its connection has ended
     char c;
@@ -182,4 +241,49 @@ TEST_F(Adressen, NewcomersGetTheirClubsPastACrowdThatLooksAtTheListAndReturns)
 TEST_F(Adressen, NewcomersGetTheirClubsPastACrowdThatNeverLooksAtTheList)
 {
     menge_gegen_neulinge(false);
+}
+
+// Log-ins the server refuses change nothing: with 192 participants without a club held, log-ins
+// of an old client version and one without a name are refused, and every participant stays
+// connected. A log-in that is let in then makes room, in the place of the longest waiting at an
+// address that holds the most.
+TEST_F(Adressen, RefusedLogInsLeaveEveryWaitingParticipantConnected)
+{
+    Socket_Set_Uhr(test_uhr);
+    server_starten();
+    const auto menge = volle_adressen(10, 34);
+    ASSERT_EQ(Netzuser_Anzahl(), SERVER_OHNE_VEREIN_MAX);
+    std::vector<std::unique_ptr<Roh>> peers;
+    for (int i = 0; i < 3; ++i) {
+        ++uhr_wert;
+        const Mw_User_Login r = anmelden(peers, 200, "Alt", 1, 0);
+        EXPECT_EQ(r.middle_ware_response, MW_ANTWORT_VERSION) << i;
+        EXPECT_STREQ(r.message_to_user, "Server Version: 2.2. Ihre Client Version: 1.0.\nBitte Update laden!");
+    }
+    EXPECT_EQ(anmelden(peers, 201, "").middle_ware_response, 0u);
+    char c;
+    EXPECT_TRUE(pumpen_bis([&] {
+        return std::all_of(peers.begin(), peers.end(), [&](const auto& p) { return recv(p->fd, &c, 1, MSG_DONTWAIT) == 0; });
+    })) << "the refused connections end";
+    EXPECT_EQ(Netzuser_Anzahl(), SERVER_OHNE_VEREIN_MAX);
+    for (size_t i = 0; i < menge.size(); ++i) EXPECT_FALSE(menge[i]->beendet()) << i;
+
+    ++uhr_wert;
+    EXPECT_EQ(anmelden(peers, 202, "Neuling").middle_ware_response, MW_ANTWORT_ANGENOMMEN);
+    EXPECT_EQ(Netzuser_Anzahl(), SERVER_OHNE_VEREIN_MAX);
+    EXPECT_TRUE(menge.front()->beendet()) << "the longest waiting made room";
+    for (size_t i = 1; i < menge.size(); ++i) EXPECT_FALSE(menge[i]->beendet()) << i;
+}
+
+// The newcomer counts with his own address: a crowd of 191 addresses, one beside him for each
+// of the other places, displaces only its own records and he claims his club after 40 s over
+// the list; one more address, and the crowd throws him out.
+TEST_F(Adressen, ACrowdOfOneAddressFewerThanPlacesKeepsNoNewcomerOut)
+{
+    EXPECT_TRUE(neuling_bleibt_neben_menge(SERVER_OHNE_VEREIN_MAX - 1));
+}
+
+TEST_F(Adressen, ACrowdOfAsManyAddressesAsPlacesDisplacesTheNewcomer)
+{
+    EXPECT_FALSE(neuling_bleibt_neben_menge(SERVER_OHNE_VEREIN_MAX));
 }
