@@ -316,6 +316,16 @@ const char* Bank_Zahl_String(int64_t wert, int32_t flags)
     return aus;
 }
 
+Bank_Geteilt Bank_Betrag_Teilen(double betrag)
+{
+    double b = std::isfinite(betrag) ? betrag : 0.0;
+    b = std::clamp(b, -double(BANK_GRENZE), double(BANK_GRENZE));
+    // Rounded, not cut: a price of 125.82 is held as 125.81999... in a float.
+    const int64_t cents = std::llround(std::fabs(b) * 100.0);
+    const int64_t ganz = cents / 100;
+    return {b < 0 ? -ganz : ganz, int32_t(cents % 100), b < 0 && cents != 0};
+}
+
 const char* Bank_Betrag_String(double betrag, int32_t team, int32_t waehrung, int32_t flag)
 {
     static char puffer[3][30];
@@ -325,18 +335,13 @@ const char* Bank_Betrag_String(double betrag, int32_t team, int32_t waehrung, in
     if (waehrung == -1) waehrung = Bank.initialisiert ? waehrung_von(team) : 0;
     const char* vorne = waehrung == 1 ? "$ " : "";
     const char* hinten = (waehrung == 0 || waehrung == 2) ? " DM" : "";
-    double b = std::isfinite(betrag) ? double(betrag) : 0.0;
-    if (b > double(BANK_GRENZE)) b = double(BANK_GRENZE);
-    if (b < -double(BANK_GRENZE)) b = -double(BANK_GRENZE);
-    const int64_t ganz = int64_t(b);
-    const double betrag_abs = std::fabs(b);
-    const int32_t cent = int32_t((betrag_abs - std::trunc(betrag_abs)) * 100.0);
+    const Bank_Geteilt t = Bank_Betrag_Teilen(betrag);
     char zahl[40];
-    std::snprintf(zahl, sizeof zahl, "%s", Bank_Zahl_String(ganz, 1));
-    if (ganz == 0 && b < 0) std::snprintf(zahl, sizeof zahl, "-0");
-    if ((cent != 0 || flag == 1) && flag != -1) {
+    std::snprintf(zahl, sizeof zahl, "%s", Bank_Zahl_String(t.ganz, 1));
+    if (t.ganz == 0 && t.negativ) std::snprintf(zahl, sizeof zahl, "-0");
+    if ((t.cent != 0 || flag == 1) && flag != -1) {
         const size_t l = std::strlen(zahl);
-        std::snprintf(zahl + l, sizeof zahl - l, ",%d%d", cent / 10, cent % 10);
+        std::snprintf(zahl + l, sizeof zahl - l, ",%d%d", t.cent / 10, t.cent % 10);
     }
     std::snprintf(aus, 30, "%s%s%s", vorne, zahl, hinten);
     return aus;

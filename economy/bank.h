@@ -112,6 +112,15 @@ int32_t Bank_Get_Steuergewinn(int32_t team);
 int8_t Bank_Get_Waehrung(int32_t team);
 float Bank_Waehrung_Umrechnen(float betrag, int32_t von, int32_t nach);
 extern float Bank_Waehrungsfaktor[BANK_BOERSEN];
+// An amount as it is read: whole units and two cent digits, rounded to the nearest cent (half
+// away from zero) within the money limits. Every money text and every share price splits by
+// this one rule, so that a price reads alike in the table, the chart and the mailbox.
+struct Bank_Geteilt {
+    int64_t ganz;  // with the amount's sign
+    int32_t cent;
+    bool negativ;  // also where the whole part is 0
+};
+Bank_Geteilt Bank_Betrag_Teilen(double betrag);
 // The amount as a money text ("1.234.567,50 DM", "$ -2.500"); flag 1 always cents, 0 cents
 // when there are any, -1 never (a double: season totals above 16.7 million keep every mark).
 // Three rotating buffers.

@@ -11,21 +11,20 @@
 namespace {
 constexpr int32_t FARBE = 0;
 
-// Whole units and cents of a price, the cents rounded without carrying into 100.
+// Whole units and cents of a price, as every money text splits them.
 void teilen(float preis, int32_t* ganz, int32_t* cent)
 {
-    const int64_t c = std::llround(double(preis) * 100.0);
-    *ganz = int32_t(c / 100);
-    *cent = int32_t(std::llabs(c % 100));
+    const Bank_Geteilt t = Bank_Betrag_Teilen(preis);
+    *ganz = int32_t(t.ganz);
+    *cent = t.cent;
 }
 }  // namespace
 
 std::string Bank_Kurs_Text(float preis)
 {
-    int32_t ganz = 0, cent = 0;
-    teilen(preis, &ganz, &cent);
+    const Bank_Geteilt t = Bank_Betrag_Teilen(preis);
     char text[32];
-    std::snprintf(text, sizeof text, "%d,%02d", ganz, cent);
+    std::snprintf(text, sizeof text, "%s%lld,%02d", t.ganz == 0 && t.negativ ? "-" : "", static_cast<long long>(t.ganz), t.cent);
     return text;
 }
 

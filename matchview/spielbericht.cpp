@@ -203,9 +203,13 @@ void Spielbericht_Halbzeit_Starten(int32_t zwingen)
         liste_fuellen();
         if (nach_zweiter_halbzeit(zwingen) || ablauf.anzahl == 0) return;
         Spielszenen_Modus = SPIELSZENEN_HALBZEIT;
+        // The screen the view opened may show another game: its header (crests, names, strength
+        // bars) follows the game the talk begins with.
+        const Spielfeld_Record* vorher = Screen_Record;
         Screen_Record = ablauf.liste[0];
         ablauf.naechster = 1;
         seite_waehlen();
+        if (Screen_Record != vorher) Screen_Kopf_Neu();
         ablauf.halbzeit = true;
         Screen_Phase_Kabine = 1;
         Motivation_Kurve_Fertig = 0;

@@ -8,6 +8,7 @@
 #include "../database/db_hilfe.h"
 #include "bank_hilfe.h"
 #include "database/manager.h"
+#include "economy/bank_monitor.h"
 #include "economy/stadion.h"
 #include "gameflow/news.h"
 
@@ -247,4 +248,38 @@ TEST_F(BankBoerseTest, APriceJumpReadsGermanWithOneSign)
     }
     EXPECT_TRUE(minus);
     EXPECT_TRUE(plus);
+}
+
+// A price reads the same in the exchange's list and in the mailbox's message of the day, before
+// and after the jump: 125.829 is 125,83 in both (the message once cut it to 125,82).
+TEST_F(BankBoerseTest, APriceReadsTheSameInTheListAndInTheMailbox)
+{
+    ASSERT_TRUE(Bank_Konto_Einrichten(1, 3000000, 0));
+    Boerse& b = Bank_Boerse[0];
+    for (int32_t i = 1; i < BANK_FIRMEN; ++i) {
+        b.kurs[i] = b.ziel[i] = 125.829f;
+        for (float& v : b.verlauf[i]) v = b.kurs[i];
+        b.drift[i] = -12.0f;
+        b.zaehler[i] = 5;
+    }
+    Bank_Boerse_Tag();
+    // A column of the list as it reads ("^tr0095110,^tl009473" is 110,73).
+    auto spalte = [](const std::string& zeile, const char* tab_ganz, const char* tab_cent) {
+        const size_t a = zeile.find(tab_ganz) + 7, k = zeile.find(',', a), c = zeile.find(tab_cent, k) + 7;
+        return zeile.substr(a, k - a) + "," + zeile.substr(c, 2);
+    };
+    int32_t verglichen = 0;
+    for (const std::string& zeile : Bank_Kurse_Zeilen(0)) {
+        const std::string kopf = "Die Aktie von " + zeile.substr(0, zeile.find("^y")) + " (notiert in ";
+        for (int32_t n = 0; n < NEWS_MAX; ++n) {
+            const News_Nachricht* m = News_Get_Nachricht(n);
+            if (!m || std::string(m->text).rfind(kopf, 0) != 0) continue;
+            const std::string vortag = spalte(zeile, "^tr0145", "^tl0144"), kurs = spalte(zeile, "^tr0095", "^tl0094");
+            EXPECT_EQ(vortag, "125,83");
+            EXPECT_NE(std::string(m->text).find("von " + vortag + " DM auf " + kurs + " DM ."), std::string::npos)
+                << m->text << "\n" << zeile;
+            ++verglichen;
+        }
+    }
+    EXPECT_GT(verglichen, 2);
 }

@@ -22,6 +22,14 @@ TEST_F(BankTest, MoneyTextsFormatCentsSignsAndCap)
     EXPECT_STREQ(Bank_Betrag_String(0.0f, -1, 0, 0), "0 DM");
     EXPECT_STREQ(Bank_Betrag_String(12.75f, -1, 0, -1), "12 DM");
     EXPECT_STREQ(Bank_Betrag_String(5.0f, -1, 7, 0), "5");
+    // The cents are the nearest cent of the amount a float holds, as the price table shows
+    // them: 0.29f is 0.28999..., 125.829f is 125.82900..., 12.999f carries into the whole part.
+    EXPECT_STREQ(Bank_Betrag_String(0.29f, -1, 0, 1), "0,29 DM");
+    EXPECT_STREQ(Bank_Betrag_String(125.829f, -1, 0, 1), "125,83 DM");
+    EXPECT_STREQ(Bank_Betrag_String(125.8249f, -1, 1, 0), "$ 125,82");
+    EXPECT_STREQ(Bank_Betrag_String(12.999f, -1, 0, 0), "13 DM");
+    EXPECT_STREQ(Bank_Betrag_String(-0.5f, -1, 0, 0), "-0,50 DM");
+    EXPECT_STREQ(Bank_Betrag_String(-0.001f, -1, 0, 1), "0,00 DM") << "no sign for an amount that reads 0";
     // the fourth text reuses the first buffer, the three before stay intact
     const char* a = Bank_Betrag_String(1.0f, -1, 0, 0);
     const char* b = Bank_Betrag_String(2.0f, -1, 0, 0);

@@ -260,11 +260,11 @@ TEST_F(StadionZahlen, ThePriceRockersShowEachStandsPriceAndTheirAverage)
     std::copy(preis, preis + STADION_TRIBUENEN, v.preis);
     ASSERT_TRUE(Stadion_Neu(manager[0], &v));
     ASSERT_EQ(Oekonomie_Schirm_Oeffnen(OEKONOMIE_STADION), 1);
-    // the average of the six, cut to whole pennies as every amount is
+    // the average of the six, to the nearest penny as every amount is
     auto schnitt = [](const float* p) {
         double s = 0;
         for (int32_t k = 0; k < STADION_TRIBUENEN; ++k) s += p[k];
-        return std::trunc(s / STADION_TRIBUENEN * 100) / 100;
+        return std::round(s / STADION_TRIBUENEN * 100) / 100;
     };
     std::vector<double> soll(preis, preis + STADION_TRIBUENEN);
     soll.push_back(schnitt(preis));

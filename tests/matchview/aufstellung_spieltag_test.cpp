@@ -4,21 +4,29 @@
 #include <unistd.h>
 
 #include <string>
+#include <utility>
 
+#include "database/spieler.h"
+#include "graphics/grafik_bitmap.h"
+#include "graphics/grafik_zeichnen.h"
 #include "database/team.h"
+#include "database/teamspieler.h"
 #include "gameflow/ablauf.h"
 #include "gameflow/globals.h"
 #include "match/spieltag_welt.h"
 #include "matchview/lineup/aufstellung.h"
 #include "matchview/lineup/screen.h"
+#include "matchview/lineup/spieldaten.h"
 #include "matchview/live/spielszenen_live.h"
 #include "matchview/spielszenen.h"
 #include "network/netz.h"
 #include "platform/os/os_display.h"
 #include "platform/os/os_intern.h"
+#include "platform/resfile.h"
 #include "platform/timer.h"
 #include "tests/matchview/spieltag_live.h"
 #include "toolkit/btnscreen.h"
+#include "toolkit/optionen.h"
 
 namespace {
 
@@ -143,6 +151,78 @@ TEST_F(Aufstellung_Spieltag, TheOpenScreenShowsTheSubstituteOnceHeComesOn)
     std::printf("%s\n", bilder.c_str());
     Zurueck_LB(&Aufstellung_Liste[AG_ZURUECK]);
     schritte(5);
+}
+
+// How many rows of a side's bar picture the screen's background shows, counted up from its foot,
+// and the picture's height; {-1, 0} without the picture.
+std::pair<int32_t, int32_t> balken_gezeigt(int32_t seite)
+{
+    const Rastport* hg = Aufstellung_Liste[AG_HINTERGRUND].bitmap1;
+    auto* b = static_cast<Rastport*>(Load_Resource(ResFile_Handles[0].handle, seite ? 1641 : 1639, hg ? hg->depth : 16, nullptr));
+    if (b && b->packed) {
+        Rastport* offen = Unpack_Bitmap(b, b->depth);
+        Grafik_Bitmap_Freigeben(b);
+        b = offen;
+    }
+    if (!b || !hg) {
+        Grafik_Bitmap_Freigeben(b);
+        return {-1, 0};
+    }
+    const int32_t h = int32_t(b->height);
+    int32_t gezeigt = 0;
+    for (bool gleich = true; gleich && gezeigt < h; gezeigt += gleich) {
+        const int32_t y = h - 1 - gezeigt;
+        for (int32_t x = 0; x < int32_t(b->width) && gleich; ++x)
+            gleich = Grafik_Pixel_Lesen(hg, (seite ? 616 : 12) + x, 80 + y) == Grafik_Pixel_Lesen(b, x, y);
+    }
+    Grafik_Bitmap_Freigeben(b);
+    return {gezeigt, h};
+}
+
+// Before an away match of the manager's club, the talk's two bars each read their own side's
+// eleven as its club lined it up: the home club's on the left, his own on the right.
+TEST_F(Aufstellung_Spieltag, BeforeAnAwayMatchEachBarReadsItsOwnSidesEleven)
+{
+    const int32_t verein = Screen_Eigenes_Team(), option = Globale_Optionen(OPTION_MOTIVATION_VOR);
+    Globale_Optionen_Setzen(OPTION_MOTIVATION_VOR, 1);
+    Team_Uebertragung_Setzen(TEAM_UEBERTRAGUNG_LIVE, verein);
+    const Spielfeld_Record* r = nullptr;
+    for (int32_t i = 0; i < 2000000 && !r; ++i) {
+        const bool gespraech = Screen_Phase_Vor_Spiel && Screen_Geladen() && Screen_Record;
+        if (gespraech && int32_t(Screen_Record->team[1]) == verein) r = Screen_Record;
+        else if (Spielbericht_Zeigt()) Spielszenen_Modus = SPIELSZENEN_NAECHSTES;
+        if (!r) Ablauf_Schritt();
+    }
+    const int32_t seite = Screen_Seite;
+    int32_t balken[2] = {}, elf[2] = {}, staerke[2] = {};
+    std::pair<int32_t, int32_t> gezeigt[2];
+    for (int32_t s = 0; r && s < 2; ++s) {
+        const int32_t team = int32_t(r->team[s]);
+        int32_t kader[64];
+        const int32_t n = Teamspieler_Ins_Array(team, kader, 64, 0);
+        int32_t summe = 0;
+        for (int32_t k = 0; k < n; ++k)
+            if ((Teamspieler_Wert(317, team, kader[k], 0, 0) & (SPIELFELD_AUF_DEM_PLATZ | SPIELFELD_ERSATZ)) == SPIELFELD_AUF_DEM_PLATZ)
+                summe += Spieler_Wert(89, kader[k], 0, 0), ++elf[s];
+        staerke[s] = elf[s] ? summe / elf[s] : 0;
+        balken[s] = Aufstellung_Elf_Staerke(r, s);
+        gezeigt[s] = balken_gezeigt(s);
+    }
+    // The talk is left before the figures are judged: the next test finds no screen open.
+    for (int32_t i = 0; i < 1000 && Spielbericht_Zeigt(); ++i) {
+        Spielszenen_Modus = SPIELSZENEN_NAECHSTES;
+        Ablauf_Schritt();
+    }
+    Globale_Optionen_Setzen(OPTION_MOTIVATION_VOR, option);
+    ASSERT_NE(r, nullptr) << "no talk before an away match";
+    EXPECT_EQ(seite, 1);
+    for (int32_t s = 0; s < 2; ++s) {
+        EXPECT_EQ(elf[s], 11) << "club " << r->team[s];
+        EXPECT_EQ(balken[s], staerke[s]) << (s ? "the manager's club" : "the home side");
+        // the bar stands S/10 percent of its picture high
+        const auto [zeilen, hoehe] = gezeigt[s];
+        EXPECT_EQ(zeilen, staerke[s] / 10 * hoehe / 100) << "side " << s << ", picture " << hoehe << " high";
+    }
 }
 
 }  // namespace

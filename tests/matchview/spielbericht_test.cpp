@@ -195,6 +195,26 @@ TEST_F(Spielbericht, NoDressingRoomAfterTheSecondHalfUnlessForcedAndOnTheNetwork
     durchlaufen(Spielbericht_Halbzeit_Schritt);
 }
 
+// The line-up screen the view opened on the second game is up when half-time comes: the talk
+// begins with the first game, and the screen's header (crests, names, strength bars) with it.
+TEST_F(Spielbericht, TheDressingRoomOverTheViewsScreenRedrawsTheHeaderForItsFirstGame)
+{
+    Screen_Record = records[1];
+    Spielszenen_Modus = SPIELSZENEN_HALBZEIT;
+    Spielbericht_Halbzeit_Starten(0);
+    EXPECT_EQ(Screen_Record, records[0]);
+    EXPECT_EQ(geoeffnet(), 0) << "the screen is up already";
+    EXPECT_EQ(aufrufe.at(0), "Screen_Kopf_Neu 0");
+    durchlaufen(Spielbericht_Halbzeit_Schritt);
+    // over the first game itself the header stands as it is
+    Screen_Record = records[0];
+    Spielszenen_Modus = SPIELSZENEN_HALBZEIT;
+    aufrufe.clear();
+    Spielbericht_Halbzeit_Starten(0);
+    EXPECT_EQ(aufrufe.at(0), "Screen_Seite_Zeigen 3");
+    durchlaufen(Spielbericht_Halbzeit_Schritt);
+}
+
 TEST_F(Spielbericht, AfterTheMatchTheDataPageForEachGame)
 {
     Spielbericht_Nach_Spiel_Starten();
