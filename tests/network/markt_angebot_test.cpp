@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "database/team.h"
 #include "database/teamspieler.h"
 #include "economy/auktion.h"
 #include "gameflow/netz_start.h"
@@ -94,12 +95,18 @@ struct MarktAngebot : Feind {
 };
 
 // Request 51 with an offer: whether the server stored it.
-bool anbieten(const Feind_Peer& p, const Spieler_Angebot& a)
+bool anbieten_und_behalten(const Feind_Peer& p, const Spieler_Angebot& a)
 {
     p.aufruf(51, "vV28", Bild().w(1).roh(&a, sizeof a).b);
     const Spieler_Angebot* s = gespeichert(a.spnr, a.bieter);
-    const bool genommen = s && s->verein == a.verein && s->abloese == a.abloese && s->leihgebuehr == a.leihgebuehr;
-    if (genommen) Richter_Init();
+    return s && s->verein == a.verein && s->abloese == a.abloese && s->leihgebuehr == a.leihgebuehr;
+}
+
+// The same, the list emptied after it for the next.
+bool anbieten(const Feind_Peer& p, const Spieler_Angebot& a)
+{
+    const bool genommen = anbieten_und_behalten(p, a);
+    Richter_Init();
     return genommen;
 }
 
@@ -209,6 +216,27 @@ TEST_F(MarktAngebot, AClientsOffersReachTheirOutcomeAndItsMailbox)
     EXPECT_TRUE(hat("Spieler30 wechselt")) << post;
     EXPECT_TRUE(hat(" von TRANSFERMARKT nach Team 2.")) << post;
     EXPECT_TRUE(hat("Der Transfer des Spielers T Spieler31 von TRANSFERMARKT ist leider geplatzt")) << post;
+    EXPECT_FALSE(hat("wurde leider abgelehnt")) << "a decided offer is told once";
     EXPECT_TRUE(hat("Team 0 erklärt, daß Spieler T Spieler40 für den von Ihnen gebotenen Betrag nicht abgegeben wird"))
         << post;
+}
+
+// The day's refill of the squads signs market players for the clubs short of an eleven: the
+// client's offers for them are void, and it reads so in its mail (before, they went unsaid).
+TEST_F(MarktAngebot, AnOfferTheSquadRefillTakesAwayIsRefusedInTheBiddersMail)
+{
+    server_starten();
+    auto peer = mit_verein();
+    for (int32_t p : {MARKT_A, MARKT_B}) ASSERT_TRUE(anbieten_und_behalten(*peer, angebot_von(FEIND, Transfermarkt_Team, p, 0)));
+    Team_Kader_Auffuellen();
+    for (int32_t p : {MARKT_A, MARKT_B}) {
+        ASSERT_LT(Teamspieler_Ist_Im_Team(Transfermarkt_Team, p), 0) << p << " was signed";
+        EXPECT_EQ(gespeichert(p, FEIND), nullptr);
+        const std::string text = "Ihr Angebot an TRANSFERMARKT für Spieler T Spieler" + std::to_string(p) +
+                                 " wurde leider abgelehnt.";
+        int32_t n = 0;
+        for (int32_t i = News_Suche_Erste(FEIND, NEWS_FLAG_DA); i >= 0; i = News_Suche_Naechste())
+            n += text == News_Get_Nachricht(i)->text;
+        EXPECT_EQ(n, 1) << text;
+    }
 }
