@@ -155,12 +155,16 @@ TEST_F(MarktAngebot, TermsTheOfferFormCannotMakeAreRefused)
     }
 
     // the form's own record for a market player: both fees stay 0 and the server takes it
+    const Spieler_Angebot formular = Spieler_Angebot_Formular;
+    const Spieler_Formular_Zustand zustand = Spieler_Formular;
     Aktuelles_Team = FEIND;
     Spieler_Angebot_Formular_Vorbereiten(markt, MARKT_B);
     Spieler_Angebot_Leihe_Setzen(500);
     EXPECT_EQ(Spieler_Angebot_Formular.abloese, 0);
     EXPECT_EQ(Spieler_Angebot_Formular.leihgebuehr, 0);
     EXPECT_TRUE(anbieten(*peer, Spieler_Angebot_Formular)) << "the form's offer for a market player";
+    Spieler_Angebot_Formular = formular;
+    Spieler_Formular = zustand;
 }
 
 // A client offers for two market players, one a salary he takes and one far below it, and bids for
