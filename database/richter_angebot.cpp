@@ -243,13 +243,39 @@ void ausfuehren(const Spieler_Angebot& w, const std::vector<Spieler_Angebot>& al
                         spieler_name(p), abloese_text, team_name(b), jahre, jahre_wort(jahre), geld(gehalt_dm, b)));
 }
 
-// A decided auction leaves nothing behind that would be decided again the next day.
+void ablehnung_melden(const Spieler_Angebot& a)
+{
+    nachricht(a.bieter, a.verein,
+              Temp_Sprintf("Ihr Angebot an %s für Spieler %s wurde leider abgelehnt.", team_name(a.verein),
+                           spieler_name(a.spnr)));
+}
+
+// Deletes the player's offers but the kept ones and stops his countdown. With `melden` each
+// human bidder but his club hears that his offer came to nothing: the player left the club his
+// offer names, or was made anew, and no decision told him.
+void angebote_loeschen(int32_t spnr, bool melden)
+{
+    Spieler_Wert(SP_ANGEBOTSZAEHLER, spnr, -1, SP_SCHREIBEN);
+    for (Liste_Element* e = Richter_Liste.next; e;) {
+        Liste_Element* weiter = e->next;
+        if (ist_angebot(e) && angebot(e)->spnr == spnr && !angebot(e)->behalten) {
+            const Spieler_Angebot a = *angebot(e);
+            if (melden && a.bieter != a.verein) ablehnung_melden(a);
+            Liste_Delete_Element(&Richter_Liste, e);
+            Spieler_Beobachtet_Entfernen(a.bieter, spnr);
+        }
+        e = weiter;
+    }
+}
+
+// A decided auction leaves nothing behind that would be decided again the next day; its bidders
+// have heard the outcome.
 void abschliessen(int32_t spnr, const Spieler_Angebot* gewinner)
 {
     if (gewinner)
         if (Liste_Element* e = finden(spnr, gewinner->bieter, gewinner->verein))
             Liste_Delete_Element(&Richter_Liste, e);
-    Richter_Alle_Angebote_Zu_Einem_Spieler_Loeschen(spnr);
+    angebote_loeschen(spnr, false);
 }
 
 // Why a bidder other than the player's club may not pay the offer (null when he may): his
@@ -578,10 +604,7 @@ bool Richter_Set_Spieler_Angebot(const Spieler_Angebot* a, bool loeschen, bool m
         return true;
     }
     if (angebot(e)->angenommen) return false;
-    if (melden && mensch(a->bieter))
-        nachricht(a->bieter, a->verein,
-                  Temp_Sprintf("Ihr Angebot an %s für Spieler %s wurde leider abgelehnt.", team_name(a->verein),
-                               spieler_name(a->spnr)));
+    if (melden) ablehnung_melden(*a);
     Liste_Delete_Element(&Richter_Liste, e);
     Spieler_Beobachtet_Entfernen(a->bieter, a->spnr);
     return true;
@@ -596,16 +619,7 @@ void Richter_Alle_Angebote_Zu_Einem_Spieler_Loeschen(int32_t spnr)
 {
     if (client_zugriff("Richter_Alle_Angebote_Zu_Einem_Spieler_Loeschen")) return;
     if (!spieler_gueltig(spnr)) return;
-    Spieler_Wert(SP_ANGEBOTSZAEHLER, spnr, -1, SP_SCHREIBEN);
-    for (Liste_Element* e = Richter_Liste.next; e;) {
-        Liste_Element* weiter = e->next;
-        if (ist_angebot(e) && angebot(e)->spnr == spnr && !angebot(e)->behalten) {
-            const int32_t bieter = angebot(e)->bieter;
-            Liste_Delete_Element(&Richter_Liste, e);
-            Spieler_Beobachtet_Entfernen(bieter, spnr);
-        }
-        e = weiter;
-    }
+    angebote_loeschen(spnr, true);
 }
 
 void Richter_Get_Transfer_Artzahl(int32_t verein, int32_t spnr, int32_t* anzahl, int32_t* bedarf, int32_t* ueberschuss)

@@ -33,6 +33,18 @@ const Spieler_Angebot* gespeichertes_angebot(uint32_t spnr, uint32_t bieter, uin
     return nullptr;
 }
 
+// Why the offer form could not have made these terms, null when it could: it greys both fee
+// rockers for a player of the transfer market and for the club's own player, and a loan offer
+// leaves with its purchase fee cleared.
+const char* nicht_vom_formular(const Spieler_Angebot& a)
+{
+    const bool mit_gebuehr = a.abloese > 0 || a.leihgebuehr > 0;
+    if (mit_gebuehr && a.verein == Transfermarkt_Team) return "Ablöse für einen Spieler vom Transfermarkt!";
+    if (mit_gebuehr && a.verein == a.bieter) return "Ablöse für einen eigenen Spieler!";
+    if (a.abloese > 0 && a.leihgebuehr > 0) return "Kauf und Leihe zugleich!";
+    return nullptr;
+}
+
 }  // namespace
 
 uint32_t Richter_Internet_Server_Send_Liste(uint8_t** aus)
@@ -89,6 +101,10 @@ bool Richter_Internet_Server_Neues_Angebot(const uint8_t* block, uint32_t laenge
     if (a.gehalt < 10 || a.gehalt > 9999 || a.abloese > 9999 || a.leihgebuehr > 9999 || a.monate < 12 ||
         a.monate > 60 || a.monate % 12) {
         Print_Fehler("Richter_Internet_Server_Neues_Angebot: Angebot außerhalb der Grenzen!");
+        return false;
+    }
+    if (const char* grund = nicht_vom_formular(a)) {
+        Print_Fehler("Richter_Internet_Server_Neues_Angebot: %s", grund);
         return false;
     }
     // An offer the player's club has accepted stands as it was accepted.

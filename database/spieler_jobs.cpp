@@ -495,12 +495,15 @@ void Spieler_Jede_Woche()
     if (!Spieler_Daten) return;
     for (int32_t p = 0; p < Spieler_Anzahl; ++p) {
         Spieler_Client_Egal& e = Spieler_Egal_Daten[p];
-        if (e.heimatsystem == -1) continue;
+        // The offers for a player of no league system (a club of the international cups only, the
+        // youth team) are a manager's direct purchases: their countdown runs as anybody's, or
+        // they would wait for ever.
         if (e.angebotszaehler > 0) {
             --e.angebotszaehler;
             if (e.angebotszaehler == 1 && Teamspieler_Ist_Im_Team(Transfermarkt_Team, p) < 0)
                 Spieler_Auktion_Ankuendigen(p);
         }
+        if (e.heimatsystem == -1) continue;
         if (e.angebotswert > 0) --e.angebotswert;
     }
 }
