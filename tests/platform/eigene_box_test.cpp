@@ -56,9 +56,11 @@ TEST(EigeneBox, DrawsFrameCaptionEveryCharacterWrappedAndTheDefaultButtonFramedT
     Block_Schrift f;
     Os_Set_Box_Schrift(&f.schrift);
     // A path longer than a line and paragraphs: every character must stand inside the text area.
-    const std::string text = "Der Spielstand \"/home/spieler/programm/spielstand/ein_sehr_langer_name_ohne_"
-                             "eine_einzige_luecke_damit_er_umbrochen_werden_muss.sgv\" ist besch\xE4" "digt.\n\n"
-                             "Zweiter Absatz mit einigen Worten, die auf mehrere Zeilen gehen, weil sie lang sind.";
+    std::string text = "Der Spielstand \"/home/spieler/programm/spielstand/ein_sehr_langer_name_ohne_"
+                       "eine_einzige_luecke_damit_er_umbrochen_werden_muss.sgv\" ist besch\xE4" "digt.\n\n"
+                       "Zweiter Absatz mit einigen Worten, die auf mehrere Zeilen gehen, weil sie lang sind.\n";
+    // Words of one letter fill a line to within a few pixels of its end.
+    for (int i = 0; i < 70; ++i) text += "x ";
     const char* knoepfe[] = {"Server + Client", "Client"};
     const Os_Box box = Os_Box_Zeichnen("Meldung:", text.c_str(), knoepfe, 2, 0, 640, 480);
     Os_Set_Box_Schrift(nullptr);
@@ -114,7 +116,7 @@ TEST(EigeneBox, WithoutAFontTheOwnCapitalsWriteAndAnUmlautKeepsItsVowel)
 }
 
 // The SDL back end against a stand-in of SDL whose own message boxes fail, as on an X server
-// without core fonts: the events the box takes come from a list.
+// without core fonts: the events the box takes come from a list; the library is never opened.
 namespace {
 
 struct Sdl_Bild {
@@ -162,39 +164,38 @@ class EigeneBoxImFenster : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!Os_Sdl_Laden()) GTEST_SKIP() << "no SDL2 library here";
-        gerettet_ = Os_Sdl;
+        Os_Sdl_Tabelle t{};
         maus_x_ = Os_Mouse_X();
         maus_y_ = Os_Mouse_Y();
         sdl = Sdl_Bild();
-        Os_Sdl.SDL_SetHint = [](const char*, const char*) { return SDL_TRUE; };
-        Os_Sdl.SDL_Init = [](Uint32) { return 0; };
-        Os_Sdl.SDL_Quit = [] {};
-        Os_Sdl.SDL_GetError = [] { return "keine Schriften"; };
-        Os_Sdl.SDL_CreateWindow = [](const char*, int, int, int, int, Uint32) {
+        t.SDL_SetHint = [](const char*, const char*) { return SDL_TRUE; };
+        t.SDL_Init = [](Uint32) { return 0; };
+        t.SDL_Quit = [] {};
+        t.SDL_GetError = [] { return "keine Schriften"; };
+        t.SDL_CreateWindow = [](const char*, int, int, int, int, Uint32) {
             return reinterpret_cast<SDL_Window*>(&sdl.objekte[0]);
         };
-        Os_Sdl.SDL_DestroyWindow = [](SDL_Window*) {};
-        Os_Sdl.SDL_CreateRenderer = [](SDL_Window*, int, Uint32) {
+        t.SDL_DestroyWindow = [](SDL_Window*) {};
+        t.SDL_CreateRenderer = [](SDL_Window*, int, Uint32) {
             return reinterpret_cast<SDL_Renderer*>(&sdl.objekte[1]);
         };
-        Os_Sdl.SDL_DestroyRenderer = [](SDL_Renderer*) {};
-        Os_Sdl.SDL_SetRenderDrawColor = [](SDL_Renderer*, Uint8, Uint8, Uint8, Uint8) { return 0; };
-        Os_Sdl.SDL_RenderSetLogicalSize = [](SDL_Renderer*, int, int) { return 0; };
-        Os_Sdl.SDL_RenderClear = [](SDL_Renderer*) {
+        t.SDL_DestroyRenderer = [](SDL_Renderer*) {};
+        t.SDL_SetRenderDrawColor = [](SDL_Renderer*, Uint8, Uint8, Uint8, Uint8) { return 0; };
+        t.SDL_RenderSetLogicalSize = [](SDL_Renderer*, int, int) { return 0; };
+        t.SDL_RenderClear = [](SDL_Renderer*) {
             sdl.bild.clear();
             return 0;
         };
-        Os_Sdl.SDL_RenderPresent = [](SDL_Renderer*) {
+        t.SDL_RenderPresent = [](SDL_Renderer*) {
             sdl.gezeigt = sdl.bild;
             if (sdl.bild.size() == 2 && sdl.bild[0] != sdl.box_textur && sdl.bild[1] == sdl.box_textur) ++sdl.box_ueber_bild;
         };
-        Os_Sdl.SDL_RenderCopy = [](SDL_Renderer*, SDL_Texture* t, const SDL_Rect*, const SDL_Rect* ziel) {
+        t.SDL_RenderCopy = [](SDL_Renderer*, SDL_Texture* t, const SDL_Rect*, const SDL_Rect* ziel) {
             sdl.bild.push_back(t);
             if (t == sdl.box_textur && ziel) sdl.box_ziel = *ziel;
             return 0;
         };
-        Os_Sdl.SDL_CreateTexture = [](SDL_Renderer*, Uint32 format, int zugriff, int w, int h) {
+        t.SDL_CreateTexture = [](SDL_Renderer*, Uint32 format, int zugriff, int w, int h) {
             auto* t = reinterpret_cast<SDL_Texture*>(&sdl.objekte[sdl.naechstes++ % 16]);
             ++sdl.texturen;
             if (zugriff == SDL_TEXTUREACCESS_STATIC && format == SDL_PIXELFORMAT_RGB565) {
@@ -204,23 +205,23 @@ protected:
             }
             return t;
         };
-        Os_Sdl.SDL_DestroyTexture = [](SDL_Texture*) { --sdl.texturen; };
-        Os_Sdl.SDL_UpdateTexture = [](SDL_Texture* t, const SDL_Rect* r, const void* pixel, int pitch) {
+        t.SDL_DestroyTexture = [](SDL_Texture*) { --sdl.texturen; };
+        t.SDL_UpdateTexture = [](SDL_Texture* t, const SDL_Rect* r, const void* pixel, int pitch) {
             if (t == sdl.box_textur && !r && pitch == sdl.box_w * 2) {
                 const auto* p = static_cast<const uint16_t*>(pixel);
                 sdl.box_pixel.assign(p, p + size_t(sdl.box_w) * size_t(sdl.box_h));
             }
             return 0;
         };
-        Os_Sdl.SDL_ShowSimpleMessageBox = [](Uint32, const char*, const char*, SDL_Window*) {
+        t.SDL_ShowSimpleMessageBox = [](Uint32, const char*, const char*, SDL_Window*) {
             ++sdl.system_boxen;
             return -1;
         };
-        Os_Sdl.SDL_ShowMessageBox = [](const SDL_MessageBoxData*, int*) {
+        t.SDL_ShowMessageBox = [](const SDL_MessageBoxData*, int*) {
             ++sdl.system_boxen;
             return -1;
         };
-        Os_Sdl.SDL_WaitEventTimeout = [](SDL_Event* e, int) {
+        t.SDL_WaitEventTimeout = [](SDL_Event* e, int) {
             if (sdl.ereignisse.empty()) {
                 // A box that waits past its script would wait for ever: it is closed.
                 ++sdl.ereignisse_fehlten;
@@ -231,18 +232,18 @@ protected:
             sdl.ereignisse.pop_front();
             return 1;
         };
-        Os_Sdl.SDL_PollEvent = [](SDL_Event*) { return 0; };
-        Os_Sdl.SDL_ShowCursor = [](int) { return 0; };
+        t.SDL_PollEvent = [](SDL_Event*) { return 0; };
+        t.SDL_ShowCursor = [](int) { return 0; };
+        Os_Sdl_Ersatz(&t);
         ASSERT_TRUE(Os_Sdl_Window_Open("Fenster", 640, 480, false));
     }
 
     void TearDown() override
     {
-        if (!gerettet_.SDL_Init) return;
         Os_Sdl_Display_Close();
         Os_Display_Close();
         Os_Sdl_Shutdown();
-        Os_Sdl = gerettet_;
+        Os_Sdl_Ersatz(nullptr);
         Os_Clear_Messages();
         Os_Input_Set_Buttons(false, false);
         Os_Input_Set_Mouse(maus_x_, maus_y_);
@@ -269,7 +270,6 @@ protected:
         return antwort;
     }
 
-    Os_Sdl_Tabelle gerettet_{};
     int maus_x_ = 0, maus_y_ = 0;
 };
 
