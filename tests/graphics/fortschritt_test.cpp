@@ -97,6 +97,8 @@ TEST(Fortschritt, FadesLeftUndrawnHeadlessShowTheSamePictures)
 // pointer it had before, unless the work chose another one meanwhile.
 TEST(Fortschritt, ClosingGivesBackThePointerTheHourglassReplaced)
 {
+    ASSERT_EQ(Mauszeiger_Tabelle.anzahl, 0) << "no pointer images loaded before";
+    const uint32_t modus = Bildschirm_Modus;
     Bildschirm_Modus = 101;
     ASSERT_EQ(Grafik_Screen_Init(640, 480, 16), 1);
     for (int i = 0; i < 8; ++i) {
@@ -122,4 +124,5 @@ TEST(Fortschritt, ClosingGivesBackThePointerTheHourglassReplaced)
     for (auto& img : Mauszeiger_Tabelle.images) img = Mauszeiger_Image_Free(img);
     Mauszeiger_Tabelle = {};
     Grafik_Screen_DeInit();
+    Bildschirm_Modus = modus;
 }
