@@ -1,7 +1,6 @@
 #include "platform/os/os_box.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -143,6 +142,7 @@ struct Leinwand {
         for (unsigned char c : t) {
             if (c < 32) continue;
             const int32_t sx = int32_t(s.x[c - 32]), sw = int32_t(s.breite[c - 32]);
+            if (sx + sw > s.streifen_breite) continue;  // a glyph outside its strip draws nothing
             for (int32_t yy = 0; yy < s.hoehe; ++yy)
                 for (int32_t xx = 0; xx < sw; ++xx)
                     if (s.pixel[size_t(yy) * size_t(s.streifen_breite) + size_t(sx + xx)]) punkt(x + xx, y + yy, farbe);
@@ -167,7 +167,7 @@ Os_Box Os_Box_Zeichnen(const char* titel, const char* text, const char* const* k
 {
     const Os_Box_Schrift& s = schrift();
     Os_Box box;
-    anzahl = std::clamp(anzahl, 0, 2);
+    anzahl = knoepfe ? std::clamp(anzahl, 0, 2) : 0;
     const int32_t titel_h = s.hoehe + 8, zeile_h = s.hoehe + 2, knopf_h = s.hoehe + 12;
     box.w = std::max(std::min(BREITE_MAX, flaeche_w - 16), 4 * RAND);
     std::vector<std::string> zeilen = umbrechen(s, text ? text : "", box.w - 2 * RAND);
