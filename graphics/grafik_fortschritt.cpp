@@ -18,6 +18,7 @@ namespace {
 
 constexpr int32_t PANEL_LINKS = 26, PANEL_OBEN = 36, PANEL_HOEHE = 107;
 constexpr int32_t BALKEN_X = 36, BALKEN_Y = 78, BLOCK = 8, BLOCK_ABSTAND = 11;
+constexpr int32_t ZEIGER_BESCHAEFTIGT = 5;  // the hourglass
 
 struct Box {
     bool offen = false;
@@ -34,6 +35,8 @@ struct Box {
     uint32_t letzte = 0;
     // A fade step left undrawn (headless, no picture asked for): its weight, -1 for none.
     int32_t ausstehend = -1;
+    // The pointer the busy pointer replaced: the work is over when the box closes.
+    int32_t zeiger_vorher = 0;
 } box;
 
 void freigeben()
@@ -140,7 +143,8 @@ int Grafik_Fortschritt_Oeffnen(const char* titel, int32_t x, int32_t y)
     Grafik_Blit(schirm, box.x - PANEL_LINKS, box.y - PANEL_OBEN, box.w + PANEL_LINKS, PANEL_HOEHE, box.panel, 0, 0);
     for (int32_t k = 0; BLOCK_ABSTAND * k + BLOCK <= box.w - 20; ++k)
         Grafik_Rechteck_Fuellen(box.balken, BLOCK_ABSTAND * k, 0, BLOCK, BLOCK, Grafik_Farbe(15, 15, 0));
-    Mauszeiger_Select(5);
+    box.zeiger_vorher = Mauszeiger_Get_Selected();
+    Mauszeiger_Select(ZEIGER_BESCHAEFTIGT);
     Menuesound_Play(1, 0);
     box.gezeichnet = false;
     box.offen = true;
@@ -194,4 +198,6 @@ void Grafik_Fortschritt_Schliessen()
     Grafik_Blit(box.hintergrund, 0, 0, box.w, FORTSCHRITT_HOEHE, Grafik_Seite_0, box.x, box.y);
     Menuesound_Stop(0);
     freigeben();
+    // A screen that comes next takes the pointer it finds as its own: no hourglass is left to it.
+    if (Mauszeiger_Get_Selected() == ZEIGER_BESCHAEFTIGT) Mauszeiger_Select(box.zeiger_vorher);
 }

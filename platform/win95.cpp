@@ -10,8 +10,10 @@
 
 #include "platform/print.h"
 #include "platform/os/os.h"
+#include "platform/os/os_box.h"
 #include "platform/os/os_file.h"
 #include "platform/timer.h"
+#include "graphics/font.h"
 #include "graphics/grafik_screen.h"
 #include "platform/display.h"
 
@@ -60,11 +62,37 @@ int Win95_Meldung(const char* format, ...)
     Win95_Dialog_Offen = 1;
     Win95_Show_Windows_Cursor();
     Timer_Thread_Suspend(0);
-    Os_Message_Box("Meldung:", text);
+    {
+        Win95_Box_Schrift schrift;
+        Os_Message_Box("Meldung:", text);
+    }
     Win95_Hide_Windows_Cursor();
     Timer_Thread_Suspend(1);
     Win95_Dialog_Offen = 0;
     return 1;
+}
+
+namespace {
+Os_Box_Schrift box_schrift;
+}
+
+Win95_Box_Schrift::Win95_Box_Schrift()
+{
+    if (Os_Headless() || !*Pfad_Programm) return;
+    char pfad[512];
+    std::snprintf(pfad, sizeof pfad, "%s/%s", Pfad_Programm, "term6.fnt");
+    font_ = Font_Load(pfad, 8);
+    if (!font_ || !font_->strip || font_->strip->depth != 8) return;
+    box_schrift = {int32_t(font_->strip->height), int32_t(font_->strip->width), 1,
+                   static_cast<const uint8_t*>(font_->strip->pixels), font_->strip_x, font_->glyph_width};
+    Os_Set_Box_Schrift(&box_schrift);
+}
+
+Win95_Box_Schrift::~Win95_Box_Schrift()
+{
+    if (!font_) return;
+    Os_Set_Box_Schrift(nullptr);
+    font_ = Font_Free(font_);
 }
 
 // ---- Cursor and input ----

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 struct Os_Window;
+struct Font_Record;
 
 // Quit flag: 1 once the program is ending (window closed, Exit_Game).
 extern uint32_t Programm_Ende;
@@ -117,6 +118,19 @@ uint32_t Win95_Sleep(uint32_t ms);
 // Modal message box with the caption "Meldung:"; the formatted text is cut to 259 characters.
 // Headless: one UTF-8 line "Meldung: <text>" on standard error, acknowledged at once.
 int Win95_Meldung(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// While it lives, the box that the window draws itself where the desktop's box cannot open
+// (the message box and the role question) writes with the program folder's debug font; without
+// the folder or the font, with the layer's own capitals.
+class Win95_Box_Schrift {
+public:
+    Win95_Box_Schrift();
+    ~Win95_Box_Schrift();
+    Win95_Box_Schrift(const Win95_Box_Schrift&) = delete;
+    Win95_Box_Schrift& operator=(const Win95_Box_Schrift&) = delete;
+
+private:
+    Font_Record* font_ = nullptr;
+};
 
 // ---- Cursor and input state ----
 

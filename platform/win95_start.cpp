@@ -330,6 +330,7 @@ int Win95_Rollen_Dialog()
 {
     Win95_Dialog_Offen = 1;
     Win95_Show_Windows_Cursor();
+    Win95_Box_Schrift schrift;
     int server = Os_Role_Dialog(
         "Server+Client oder Client?",
         "Wollen Sie das Netzwerkprogramm als Sever und Client starten oder nur als Client?\n\n"

@@ -6,30 +6,11 @@
 #include <string>
 
 #include "platform/os/os.h"
+#include "platform/os/os_box.h"
 #include "platform/os/os_intern.h"
 #include "platform/os/os_text.h"
 
 namespace {
-
-// 3 x 5 glyphs, rows from the top, three bits each; letters in capitals only.
-struct Glyphe {
-    char c;
-    const char* bits;
-};
-constexpr Glyphe glyphen[] = {
-    {'0', "111101101101111"}, {'1', "010110010010111"}, {'2', "111001111100111"}, {'3', "111001111001111"},
-    {'4', "101101111001001"}, {'5', "111100111001111"}, {'6', "111100111101111"}, {'7', "111001001001001"},
-    {'8', "111101111101111"}, {'9', "111101111001111"}, {'A', "010101111101101"}, {'B', "110101110101110"},
-    {'C', "011100100100011"}, {'D', "110101101101110"}, {'E', "111100110100111"}, {'F', "111100110100100"},
-    {'G', "011100101101011"}, {'H', "101101111101101"}, {'I', "111010010010111"}, {'J', "001001001101010"},
-    {'K', "101101110101101"}, {'L', "100100100100111"}, {'M', "101111111101101"}, {'N', "110101101101101"},
-    {'O', "010101101101010"}, {'P', "110101110100100"}, {'Q', "010101101110011"}, {'R', "110101110101101"},
-    {'S', "011100010001110"}, {'T', "111010010010010"}, {'U', "101101101101111"}, {'V', "101101101101010"},
-    {'W', "101101111111101"}, {'X', "101101010101101"}, {'Y', "101101010010010"}, {'Z', "111001010100111"},
-    {'.', "000000000000010"}, {':', "000010000010000"}, {'/', "001001010100100"}, {'-', "000000111000000"},
-    {'(', "001010010010001"}, {')', "100010010010100"}, {'?', "111001010000010"}, {',', "000000000010100"},
-    {'!', "010010010000010"}, {'_', "000000000000111"},
-};
 
 constexpr int SKALA = 3, ZEICHEN_BREITE = 4 * SKALA, FENSTER_B = 720, FENSTER_H = 250;
 constexpr int FELD_B = 70, FELD_H = 30, KNOPF_H = 34, KNOPF_Y = 180;
@@ -44,15 +25,12 @@ void text_zeichnen(SDL_Renderer* r, int x, int y, const char* text)
     for (const char* p = text; *p; ++p, x += ZEICHEN_BREITE) {
         char c = *p;
         if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-        for (const Glyphe& g : glyphen) {
-            if (g.c != c) continue;
-            for (int i = 0; i < 15; ++i)
-                if (g.bits[i] == '1') {
-                    SDL_Rect px{x + (i % 3) * SKALA, y + (i / 3) * SKALA, SKALA, SKALA};
-                    Os_Sdl.SDL_RenderFillRect(r, &px);
-                }
-            break;
-        }
+        const char* bits = Os_Glyphe_3x5(c);
+        for (int i = 0; bits && i < 15; ++i)
+            if (bits[i] == '1') {
+                SDL_Rect px{x + (i % 3) * SKALA, y + (i / 3) * SKALA, SKALA, SKALA};
+                Os_Sdl.SDL_RenderFillRect(r, &px);
+            }
     }
 }
 

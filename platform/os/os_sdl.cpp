@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/os/os.h"
+#include "platform/os/os_box.h"
 #include "platform/os/os_display.h"
 #include "platform/os/os_intern.h"
 #include "platform/os/os_text.h"
@@ -20,6 +21,7 @@ SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
 int tex_w = 0, tex_h = 0;
 bool tex_555 = false;
+int win_w = 0, win_h = 0;  // the size the window was asked for: the box's area before the display opens
 
 bool sdl_start()
 {
@@ -158,6 +160,8 @@ bool Os_Sdl_Window_Open(const char* title_utf8, int width, int height, bool full
         std::fprintf(stderr, "dorvin: SDL-Fenster: %s\n", Os_Sdl.SDL_GetError());
         return false;
     }
+    win_w = width;
+    win_h = height;
     renderer = Os_Sdl.SDL_CreateRenderer(win, -1, 0);
     if (!renderer) renderer = Os_Sdl.SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
     if (renderer) {
@@ -330,19 +334,98 @@ void Os_Sdl_Neu_Zeigen()
     Os_Sdl_Present();
 }
 
+namespace {
+// The box in the program's own window, for when the system's box cannot open; modal as that
+// one is. The answer is the index of the button clicked; Return gives `vorgabe`, Escape
+// `abbruch`; closing the window gives `vorgabe` and tells the game. -1 when the window cannot
+// show it. Clicks on the box are no clicks of the game: only releases pass, so that a button
+// held when the box came is not held for ever.
+int eigene_box(const char* titel_utf8, const char* text_utf8, const char* const* knoepfe, int anzahl, int vorgabe,
+               int abbruch)
+{
+    if (!renderer) return -1;
+    const int w = texture ? tex_w : win_w, h = texture ? tex_h : win_h;
+    if (texture) Os_Sdl_Neu_Zeigen();  // what the game drew last lies under the box
+    else Os_Sdl.SDL_RenderSetLogicalSize(renderer, w, h);
+    const Os_Box box = Os_Box_Zeichnen(Os_Text_Cp1252(titel_utf8).c_str(), Os_Text_Cp1252(text_utf8).c_str(),
+                                       knoepfe, anzahl, vorgabe, w, h);
+    SDL_Texture* bild = Os_Sdl.SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STATIC,
+                                                 box.w, box.h);
+    if (!bild) return -1;
+    Os_Sdl.SDL_UpdateTexture(bild, nullptr, box.pixel.data(), box.w * 2);
+    const SDL_Rect ziel{box.x, box.y, box.w, box.h};
+    int antwort = -1, gedrueckt = -1;
+    bool zeichnen = true;
+    while (antwort < 0) {
+        if (zeichnen) {
+            Os_Sdl.SDL_RenderClear(renderer);
+            if (texture) Os_Sdl.SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+            Os_Sdl.SDL_RenderCopy(renderer, bild, nullptr, &ziel);
+            Os_Sdl.SDL_RenderPresent(renderer);
+            zeichnen = false;
+        }
+        SDL_Event e;
+        if (!Os_Sdl.SDL_WaitEventTimeout(&e, 100)) continue;
+        switch (e.type) {
+        case SDL_QUIT:
+            Os_Post_Message(WM_CLOSE, 0, 0);
+            antwort = vorgabe;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                Os_Post_Message(WM_CLOSE, 0, 0);
+                antwort = vorgabe;
+            }
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                Os_Post_Message(WM_ACTIVATEAPP, e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ? 1 : 0, 0);
+            zeichnen = true;
+            break;
+        case SDL_MOUSEMOTION:
+            Os_Input_Set_Mouse(e.motion.x, e.motion.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) gedrueckt = Os_Box_Knopf_An(box, e.button.x, e.button.y);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            update_buttons(e.button);
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                if (gedrueckt >= 0 && Os_Box_Knopf_An(box, e.button.x, e.button.y) == gedrueckt) antwort = gedrueckt;
+                gedrueckt = -1;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) antwort = vorgabe;
+            else if (e.key.keysym.sym == SDLK_ESCAPE) antwort = abbruch;
+            break;
+        default: break;
+        }
+    }
+    Os_Sdl.SDL_DestroyTexture(bild);
+    if (!texture) Os_Sdl.SDL_RenderSetLogicalSize(renderer, 0, 0);
+    // The frame as it was, without the box.
+    Os_Sdl_Neu_Zeigen();
+    return antwort;
+}
+}  // namespace
+
 void Os_Sdl_Message_Box(const char* caption_utf8, const char* text_utf8)
 {
     if (!sdl_start()) {
         std::fprintf(stderr, "%s %s\n", caption_utf8, text_utf8);
         return;
     }
-    if (Os_Sdl.SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption_utf8, wrap(text_utf8).c_str(), win) != 0)
-        std::fprintf(stderr, "%s %s\n", caption_utf8, text_utf8);
+    if (Os_Sdl.SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption_utf8, wrap(text_utf8).c_str(), win) == 0)
+        return;
+    // The text stays on standard error too: a log of the run shows why it stopped.
+    std::fprintf(stderr, "%s %s\n", caption_utf8, text_utf8);
+    const char* ok[] = {"OK"};
+    eigene_box(caption_utf8, text_utf8, ok, 1, 0, 0);
 }
 
 int Os_Sdl_Role_Dialog(const char* caption_utf8, const char* text_utf8)
 {
     if (!sdl_start()) return 1;
+    // Button ids are the answers: 1 "Server + Client" (default), 0 "Client".
     const SDL_MessageBoxButtonData buttons[] = {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Server + Client"},
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Client"},
@@ -356,6 +439,8 @@ int Os_Sdl_Role_Dialog(const char* caption_utf8, const char* text_utf8)
     data.numbuttons = 2;
     data.buttons = buttons;
     int id = 1;
-    if (Os_Sdl.SDL_ShowMessageBox(&data, &id) != 0 || id < 0) return 1;
-    return id;
+    if (Os_Sdl.SDL_ShowMessageBox(&data, &id) == 0) return id < 0 ? 1 : id;
+    const char* namen[] = {buttons[0].text, buttons[1].text};
+    const int knopf = eigene_box(caption_utf8, text_utf8, namen, 2, 0, 1);
+    return knopf < 0 ? 1 : buttons[knopf].buttonid;
 }

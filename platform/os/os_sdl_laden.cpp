@@ -10,6 +10,8 @@ Os_Sdl_Tabelle Os_Sdl;
 namespace {
 std::once_flag einmal;
 bool geladen = false;
+bool ersatz_aktiv = false;
+Os_Sdl_Tabelle vor_dem_ersatz;
 
 bool laden()
 {
@@ -42,6 +44,15 @@ bool laden()
 
 bool Os_Sdl_Laden()
 {
+    if (ersatz_aktiv) return true;
     std::call_once(einmal, [] { geladen = laden(); });
     return geladen;
+}
+
+void Os_Sdl_Ersatz(const Os_Sdl_Tabelle* ersatz)
+{
+    if (ersatz && !ersatz_aktiv) vor_dem_ersatz = Os_Sdl;
+    if (!ersatz && ersatz_aktiv) Os_Sdl = vor_dem_ersatz;
+    if (ersatz) Os_Sdl = *ersatz;
+    ersatz_aktiv = ersatz != nullptr;
 }

@@ -25,3 +25,6 @@ extern Os_Sdl_Tabelle Os_Sdl;
 // Loads the library and all its functions, once; false, with a message on standard error the
 // first time, when it cannot (then no function of the table may be called).
 bool Os_Sdl_Laden();
+// Tests: a stand-in for the library, which Os_Sdl_Laden then reports as loaded without opening
+// it; null gives the table back as it was.
+void Os_Sdl_Ersatz(const Os_Sdl_Tabelle* ersatz);

@@ -9,9 +9,11 @@
 #include <iterator>
 #include <string>
 
+#include "graphics/grafik_bitmap.h"
 #include "graphics/grafik_fortschritt.h"
 #include "graphics/grafik_screen.h"
 #include "platform/display.h"
+#include "platform/mauszeiger.h"
 #include "platform/os/os.h"
 #include "platform/os/os_display.h"
 #include "platform/win95.h"
@@ -89,4 +91,38 @@ TEST(Fortschritt, FadesLeftUndrawnHeadlessShowTheSamePictures)
     EXPECT_TRUE(letzter.seite_zu == jeder.seite_zu);
     EXPECT_TRUE(jeder.seite_offen != jeder.seite_zu);
     EXPECT_EQ(std::system(("rm -rf '" + ordner + "'").c_str()), 0);
+}
+
+// The hourglass shows while the box is open; the screen that comes after the work finds the
+// pointer it had before, unless the work chose another one meanwhile.
+TEST(Fortschritt, ClosingGivesBackThePointerTheHourglassReplaced)
+{
+    ASSERT_EQ(Mauszeiger_Tabelle.anzahl, 0) << "no pointer images loaded before";
+    const uint32_t modus = Bildschirm_Modus;
+    Bildschirm_Modus = 101;
+    ASSERT_EQ(Grafik_Screen_Init(640, 480, 16), 1);
+    for (int i = 0; i < 8; ++i) {
+        Rastport* bild = Grafik_Bitmap_Anlegen(12, 20, 16);
+        Mauszeiger_Tabelle.images[i] = Mauszeiger_Image_Create(bild, 12, 20, 0, 0);
+        Grafik_Bitmap_Freigeben(bild);
+    }
+    Mauszeiger_Tabelle.anzahl = 8;
+    ASSERT_EQ(Mauszeiger_Select(3), 1);
+    Os_Script_Load_Text("wait 5000\n");
+    ASSERT_EQ(Grafik_Fortschritt_Oeffnen("Datei wird eingelesen ...", -1, -1), 1);
+    EXPECT_EQ(Mauszeiger_Get_Selected(), 5);
+    Grafik_Fortschritt_Schliessen();
+    EXPECT_EQ(Mauszeiger_Get_Selected(), 3);
+
+    ASSERT_EQ(Grafik_Fortschritt_Oeffnen("Datei wird eingelesen ...", -1, -1), 1);
+    Mauszeiger_Select(7);
+    Grafik_Fortschritt_Schliessen();
+    EXPECT_EQ(Mauszeiger_Get_Selected(), 7);
+    skript_beenden();
+
+    Mauszeiger_Hide();
+    for (auto& img : Mauszeiger_Tabelle.images) img = Mauszeiger_Image_Free(img);
+    Mauszeiger_Tabelle = {};
+    Grafik_Screen_DeInit();
+    Bildschirm_Modus = modus;
 }

@@ -1,0 +1,260 @@
+// Where the desktop's message box cannot open, the window shows the message and the role
+// question in a box of its own and takes the answer as the desktop's box would.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/os/os.h"
+#include "platform/os/os_box.h"
+#include "platform/os/os_display.h"
+#include "platform/os/os_intern.h"
+#include "platform/os/os_sdl_laden.h"
+
+namespace {
+
+constexpr uint16_t SCHWARZ = 0, WEISS = 0xFFFF;
+
+size_t tinte(const Os_Box& b, int x1, int y1, int x2, int y2, uint16_t farbe)
+{
+    size_t n = 0;
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x) n += b.pixel[size_t(y) * size_t(b.w) + size_t(x)] == farbe;
+    return n;
+}
+
+}  // namespace
+
+TEST(EigeneBox, DrawsFrameCaptionEveryCharacterWrappedAndTheDefaultButtonFramedTwice)
+{
+    // A font of solid 3 x 8 blocks, the blank empty: every other character leaves 24 ink pixels.
+    std::vector<uint8_t> streifen(224 * 3 * 8, 1);
+    uint32_t x[224], breite[224];
+    for (int i = 0; i < 224; ++i) x[i] = uint32_t(3 * i), breite[i] = 3;
+    for (int y = 0; y < 8; ++y)
+        for (int c = 0; c < 3; ++c) streifen[size_t(y) * 224 * 3 + size_t(c)] = 0;
+    const Os_Box_Schrift block{8, 224 * 3, 1, streifen.data(), x, breite};
+    // A path longer than a line, paragraphs, and words of one letter that fill a line to within
+    // a few pixels of its end.
+    std::string text = "Der Spielstand \"/home/spieler/programm/spielstand/ein_sehr_langer_name_ohne_eine_einzige_"
+                       "luecke_damit_er_umbrochen_werden_muss.sgv\" ist besch\xE4" "digt.\n\nZweiter Absatz.\n";
+    for (int i = 0; i < 70; ++i) text += "x ";
+    size_t zeichen = 0;
+    for (char c : text) zeichen += c != ' ' && c != '\n';
+    const char* knoepfe[] = {"Server + Client", "Client"};
+    Os_Set_Box_Schrift(&block);
+    const Os_Box box = Os_Box_Zeichnen("Meldung:", text.c_str(), knoepfe, 2, 0, 640, 480);
+    Os_Set_Box_Schrift(nullptr);
+
+    ASSERT_EQ(box.pixel.size(), size_t(box.w) * size_t(box.h));
+    EXPECT_EQ(box.x, (640 - box.w) / 2);
+    EXPECT_LE(box.y + box.h, 480);
+    EXPECT_EQ(tinte(box, 0, box.h - 1, box.w, box.h, SCHWARZ), size_t(box.w)) << "the frame's foot";
+    EXPECT_EQ(tinte(box, box.w - 1, 0, box.w, box.h, SCHWARZ), size_t(box.h)) << "the frame's right side";
+    EXPECT_EQ(tinte(box, 3, 3, box.w - 3, 16, WEISS), 24u * 8u) << "the caption in the title bar";
+    const Os_Box_Knopf& a = box.knopf[0];
+    const Os_Box_Knopf& b = box.knopf[1];
+    EXPECT_EQ(tinte(box, 12, 16, box.w - 12, a.y, SCHWARZ), 24u * zeichen) << "every character, once";
+    EXPECT_EQ(tinte(box, 3, 16, 12, a.y, SCHWARZ) + tinte(box, box.w - 12, 16, box.w - 3, a.y, SCHWARZ), 0u)
+        << "nothing in the margins";
+    ASSERT_EQ(box.knoepfe, 2);
+    EXPECT_LE(a.x + a.w, b.x);
+    EXPECT_EQ(tinte(box, a.x + 1, a.y + 1, a.x + 2, a.y + 2, SCHWARZ), 1u) << "the default button's second frame";
+    EXPECT_EQ(tinte(box, b.x + 1, b.y + 1, b.x + 2, b.y + 2, WEISS), 1u);
+    EXPECT_EQ(tinte(box, a.x + 2, a.y + 2, a.x + a.w - 2, a.y + a.h - 2, SCHWARZ), 24u * 13u);
+    EXPECT_EQ(tinte(box, b.x + 2, b.y + 2, b.x + b.w - 2, b.y + b.h - 2, SCHWARZ), 24u * 6u);
+
+    EXPECT_EQ(Os_Box_Knopf_An(box, box.x + a.x + a.w / 2, box.y + a.y + a.h / 2), 0);
+    EXPECT_EQ(Os_Box_Knopf_An(box, box.x + b.x + b.w - 1, box.y + b.y + b.h - 1), 1);
+    EXPECT_EQ(Os_Box_Knopf_An(box, box.x + b.x + b.w, box.y + b.y), -1);
+    EXPECT_EQ(Os_Box_Knopf_An(box, box.x + a.x + a.w + 1, box.y + a.y + 2), -1) << "between the buttons";
+    EXPECT_EQ(Os_Box_Knopf_An(box, a.x + a.w / 2, a.y + a.h / 2), -1) << "box coordinates are not the area's";
+}
+
+TEST(EigeneBox, WithoutAFontTheOwnCapitalsWriteAndAnUmlautKeepsItsVowel)
+{
+    const char* ok[] = {"OK"};
+    const Os_Box a = Os_Box_Zeichnen("Meldung:", "Beschadigt", ok, 1, 0, 640, 480);
+    const Os_Box b = Os_Box_Zeichnen("Meldung:", "besch\xE4" "digt", ok, 1, 0, 640, 480);
+    EXPECT_GT(tinte(a, 10, 24, a.w - 10, a.knopf[0].y, SCHWARZ), 100u);
+    EXPECT_TRUE(a.pixel == b.pixel) << "lower case as capitals, the umlaut as its vowel";
+}
+
+// The SDL back end against a stand-in of SDL whose own message boxes fail, as on an X server
+// without core fonts; the events come from a list, and the library is never opened.
+namespace {
+
+struct Sdl_Bild {
+    std::deque<SDL_Event> ereignisse;
+    int ereignisse_fehlten = 0, texturen = 0, box_ueber_bild = 0;
+    char objekte[16] = {};
+    SDL_Texture* box_textur = nullptr;
+    std::vector<uint16_t> box_pixel;
+    int box_w = 0, box_h = 0;
+    SDL_Rect box_ziel{};
+    std::vector<SDL_Texture*> bild, gezeigt;  // the copies since the last clear; the last frame shown
+} sdl;
+
+SDL_Event ereignis(Uint32 typ, int x = 0, int y = 0, SDL_Keycode taste = 0)
+{
+    SDL_Event e{};
+    e.type = typ;
+    if (typ == SDL_KEYDOWN) e.key.keysym.sym = taste;
+    if (typ == SDL_MOUSEMOTION) e.motion.x = x, e.motion.y = y;
+    if (typ == SDL_MOUSEBUTTONDOWN || typ == SDL_MOUSEBUTTONUP) e.button.button = SDL_BUTTON_LEFT, e.button.x = x, e.button.y = y;
+    return e;
+}
+
+void klick(int x, int y)
+{
+    sdl.ereignisse.push_back(ereignis(SDL_MOUSEBUTTONDOWN, x, y));
+    sdl.ereignisse.push_back(ereignis(SDL_MOUSEBUTTONUP, x, y));
+}
+
+class EigeneBoxImFenster : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        maus_x_ = Os_Mouse_X(), maus_y_ = Os_Mouse_Y();
+        sdl = Sdl_Bild();
+        Os_Sdl_Tabelle t{};
+        t.SDL_SetHint = [](const char*, const char*) { return SDL_TRUE; };
+        t.SDL_Init = [](Uint32) { return 0; };
+        t.SDL_Quit = [] {};
+        t.SDL_CreateWindow = [](const char*, int, int, int, int, Uint32) { return reinterpret_cast<SDL_Window*>(&sdl.objekte[0]); };
+        t.SDL_DestroyWindow = [](SDL_Window*) {};
+        t.SDL_CreateRenderer = [](SDL_Window*, int, Uint32) { return reinterpret_cast<SDL_Renderer*>(&sdl.objekte[1]); };
+        t.SDL_DestroyRenderer = [](SDL_Renderer*) {};
+        t.SDL_SetRenderDrawColor = [](SDL_Renderer*, Uint8, Uint8, Uint8, Uint8) { return 0; };
+        t.SDL_RenderSetLogicalSize = [](SDL_Renderer*, int, int) { return 0; };
+        t.SDL_RenderClear = [](SDL_Renderer*) { return sdl.bild.clear(), 0; };
+        t.SDL_RenderPresent = [](SDL_Renderer*) {
+            sdl.gezeigt = sdl.bild;
+            sdl.box_ueber_bild += sdl.bild.size() == 2 && sdl.bild[0] != sdl.box_textur && sdl.bild[1] == sdl.box_textur;
+        };
+        t.SDL_RenderCopy = [](SDL_Renderer*, SDL_Texture* tx, const SDL_Rect*, const SDL_Rect* ziel) {
+            sdl.bild.push_back(tx);
+            if (tx == sdl.box_textur && ziel) sdl.box_ziel = *ziel;
+            return 0;
+        };
+        t.SDL_CreateTexture = [](SDL_Renderer*, Uint32 format, int zugriff, int w, int h) {
+            auto* tx = reinterpret_cast<SDL_Texture*>(&sdl.objekte[2 + sdl.texturen++]);
+            if (zugriff == SDL_TEXTUREACCESS_STATIC && format == SDL_PIXELFORMAT_RGB565)
+                sdl.box_textur = tx, sdl.box_w = w, sdl.box_h = h;
+            return tx;
+        };
+        t.SDL_DestroyTexture = [](SDL_Texture*) { --sdl.texturen; };
+        t.SDL_UpdateTexture = [](SDL_Texture* tx, const SDL_Rect* r, const void* pixel, int pitch) {
+            const auto* p = static_cast<const uint16_t*>(pixel);
+            if (tx == sdl.box_textur && !r && pitch == sdl.box_w * 2) sdl.box_pixel.assign(p, p + sdl.box_w * sdl.box_h);
+            return 0;
+        };
+        t.SDL_ShowSimpleMessageBox = [](Uint32, const char*, const char*, SDL_Window*) { return -1; };
+        t.SDL_ShowMessageBox = [](const SDL_MessageBoxData*, int*) { return -1; };
+        t.SDL_WaitEventTimeout = [](SDL_Event* e, int) {
+            // A box that waits past its list would wait for ever: the window is closed.
+            sdl.ereignisse_fehlten += sdl.ereignisse.empty();
+            *e = sdl.ereignisse.empty() ? ereignis(SDL_QUIT) : sdl.ereignisse.front();
+            if (!sdl.ereignisse.empty()) sdl.ereignisse.pop_front();
+            return 1;
+        };
+        Os_Sdl_Ersatz(&t);
+        ASSERT_TRUE(Os_Sdl_Window_Open("Fenster", 640, 480, false));
+    }
+
+    void TearDown() override
+    {
+        Os_Sdl_Display_Close();
+        Os_Display_Close();
+        Os_Sdl_Shutdown();
+        Os_Sdl_Ersatz(nullptr);
+        Os_Clear_Messages();
+        Os_Input_Set_Buttons(false, false);
+        Os_Input_Set_Mouse(maus_x_, maus_y_);
+    }
+
+    // The middle of a button of the box as the window lays it out.
+    static void mitte(int knoepfe, int knopf, int* x, int* y)
+    {
+        const char* namen[] = {knoepfe == 2 ? "Server + Client" : "OK", "Client"};
+        const Os_Box b = Os_Box_Zeichnen(knoepfe == 2 ? "Server+Client oder Client?" : "Meldung:", "Wollen Sie?", namen,
+                                         knoepfe, 0, 640, 480);
+        *x = b.x + b.knopf[knopf].x + b.knopf[knopf].w / 2;
+        *y = b.y + b.knopf[knopf].y + b.knopf[knopf].h / 2;
+    }
+
+    int maus_x_ = 0, maus_y_ = 0;
+};
+
+}  // namespace
+
+TEST_F(EigeneBoxImFenster, TheRoleQuestionTakesEachButtonReturnAndEscapeButNoClickReachesTheGame)
+{
+    int sx, sy, cx, cy;
+    mitte(2, 0, &sx, &sy);
+    mitte(2, 1, &cx, &cy);
+    auto rolle = [] { return Os_Sdl_Role_Dialog("Server+Client oder Client?", "Wollen Sie?"); };
+    Os_Input_Set_Buttons(true, false);  // held when the box came
+    const uint32_t druecke = Os_Mouse_Presses(1);
+    sdl.ereignisse.push_back(ereignis(SDL_MOUSEBUTTONUP, 5, 5));
+    klick(cx, cy);
+    EXPECT_EQ(rolle(), 0) << "a click on \"Client\"";
+    EXPECT_FALSE(Os_Mouse_Left()) << "the release reached the game";
+    EXPECT_EQ(Os_Mouse_Presses(1), druecke) << "the presses on the box did not";
+    klick(sx, sy);
+    EXPECT_EQ(rolle(), 1) << "a click on \"Server + Client\"";
+    sdl.ereignisse.push_back(ereignis(SDL_KEYDOWN, 0, 0, SDLK_ESCAPE));
+    EXPECT_EQ(rolle(), 0);
+    sdl.ereignisse.push_back(ereignis(SDL_KEYDOWN, 0, 0, SDLK_RETURN));
+    EXPECT_EQ(rolle(), 1);
+    // Beside the buttons, a press on one released on the other, another key: no answer.
+    klick(sx, sy - 40);
+    sdl.ereignisse.push_back(ereignis(SDL_MOUSEBUTTONDOWN, sx, sy));
+    sdl.ereignisse.push_back(ereignis(SDL_MOUSEBUTTONUP, cx, cy));
+    sdl.ereignisse.push_back(ereignis(SDL_KEYDOWN, 0, 0, SDLK_a));
+    sdl.ereignisse.push_back(ereignis(SDL_KEYDOWN, 0, 0, SDLK_ESCAPE));
+    EXPECT_EQ(rolle(), 0);
+    EXPECT_EQ(sdl.ereignisse_fehlten, 0);
+    // Only the queue is looked at, not a script of the program's.
+    const bool gehalten = Os_Script_Halten(true);
+    Os_Message m{};
+    EXPECT_FALSE(Os_Take_Message(&m)) << "nothing of the box is a message of the game";
+    EXPECT_EQ(sdl.texturen, 0) << "the box's picture is freed";
+    // Closing the window answers as the default button and tells the game.
+    sdl.ereignisse.push_back(ereignis(SDL_QUIT));
+    EXPECT_EQ(rolle(), 1);
+    EXPECT_TRUE(Os_Take_Message(&m) && m.message == WM_CLOSE);
+    Os_Script_Halten(gehalten);
+}
+
+TEST_F(EigeneBoxImFenster, TheMessageStandsOverTheFrameUntilItsButtonThenTheFrameIsShownAlone)
+{
+    ASSERT_TRUE(Os_Display_Open(640, 480, false, false));
+    Os_Sdl_Display_Open(640, 480, false);
+    int x, y;
+    mitte(1, 0, &x, &y);
+    const char* ok[] = {"OK"};
+    const Os_Box box = Os_Box_Zeichnen("Meldung:", "Wollen Sie?", ok, 1, 0, 640, 480);
+    for (int weg = 0; weg < 3; ++weg) {
+        SCOPED_TRACE(weg);
+        sdl.box_pixel.clear();
+        sdl.box_ueber_bild = 0;
+        sdl.ereignisse.push_back(ereignis(SDL_MOUSEMOTION, 33, 44));
+        // The one button closes with a click, with Return and with Escape.
+        if (weg == 0) klick(x, y);
+        else sdl.ereignisse.push_back(ereignis(SDL_KEYDOWN, 0, 0, weg == 1 ? SDLK_RETURN : SDLK_ESCAPE));
+        testing::internal::CaptureStderr();
+        Os_Sdl_Message_Box("Meldung:", "Wollen Sie?");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Meldung: Wollen Sie?\n") << "the log keeps the text";
+        EXPECT_EQ(sdl.ereignisse_fehlten, 0);
+        EXPECT_TRUE(sdl.box_pixel == box.pixel) << "the box drawn is the box laid out";
+        EXPECT_EQ(sdl.box_ziel.x, box.x);
+        EXPECT_EQ(sdl.box_ziel.y, box.y);
+        EXPECT_GE(sdl.box_ueber_bild, 1) << "the box over the game's frame";
+        ASSERT_EQ(sdl.gezeigt.size(), 1u) << "after the box: the frame alone";
+        EXPECT_NE(sdl.gezeigt[0], sdl.box_textur);
+        EXPECT_EQ(sdl.texturen, 1) << "the frame's texture only";
+        EXPECT_EQ(Os_Mouse_X(), 33) << "the pointer stands where the mouse went meanwhile";
+    }
+}
