@@ -260,7 +260,7 @@ void angebote_loeschen(int32_t spnr, bool melden)
         Liste_Element* weiter = e->next;
         if (ist_angebot(e) && angebot(e)->spnr == spnr && !angebot(e)->behalten) {
             const Spieler_Angebot a = *angebot(e);
-            if (melden && a.bieter != a.verein) ablehnung_melden(a);
+            if (melden && a.bieter != a.verein && mensch(a.bieter)) ablehnung_melden(a);
             Liste_Delete_Element(&Richter_Liste, e);
             Spieler_Beobachtet_Entfernen(a.bieter, spnr);
         }
