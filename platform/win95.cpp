@@ -74,25 +74,35 @@ int Win95_Meldung(const char* format, ...)
 
 namespace {
 Os_Box_Schrift box_schrift;
+Font_Record* box_font = nullptr;
+
+// Read only when the window draws the box itself: the desktop's own box needs no font.
+const Os_Box_Schrift* box_schrift_laden()
+{
+    char pfad[512];
+    std::snprintf(pfad, sizeof pfad, "%s/%s", Pfad_Programm, "term6.fnt");
+    box_font = Font_Load(pfad, 8);
+    if (!box_font || !box_font->strip || box_font->strip->depth != 8) return nullptr;
+    box_schrift = {int32_t(box_font->strip->height), int32_t(box_font->strip->width), 1,
+                   static_cast<const uint8_t*>(box_font->strip->pixels), box_font->strip_x, box_font->glyph_width};
+    return &box_schrift;
 }
+}  // namespace
 
 Win95_Box_Schrift::Win95_Box_Schrift()
 {
     if (Os_Headless() || !*Pfad_Programm) return;
-    char pfad[512];
-    std::snprintf(pfad, sizeof pfad, "%s/%s", Pfad_Programm, "term6.fnt");
-    font_ = Font_Load(pfad, 8);
-    if (!font_ || !font_->strip || font_->strip->depth != 8) return;
-    box_schrift = {int32_t(font_->strip->height), int32_t(font_->strip->width), 1,
-                   static_cast<const uint8_t*>(font_->strip->pixels), font_->strip_x, font_->glyph_width};
-    Os_Set_Box_Schrift(&box_schrift);
+    Os_Set_Box_Schrift_Laden(box_schrift_laden);
+    aktiv_ = true;
 }
 
 Win95_Box_Schrift::~Win95_Box_Schrift()
 {
-    if (!font_) return;
+    if (!aktiv_) return;
+    Os_Set_Box_Schrift_Laden(nullptr);
+    if (!box_font) return;
     Os_Set_Box_Schrift(nullptr);
-    font_ = Font_Free(font_);
+    box_font = Font_Free(box_font);
 }
 
 // ---- Cursor and input ----

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 struct Os_Window;
-struct Font_Record;
 
 // Quit flag: 1 once the program is ending (window closed, Exit_Game).
 extern uint32_t Programm_Ende;
@@ -119,8 +118,8 @@ uint32_t Win95_Sleep(uint32_t ms);
 // Headless: one UTF-8 line "Meldung: <text>" on standard error, acknowledged at once.
 int Win95_Meldung(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // While it lives, the box that the window draws itself where the desktop's box cannot open
-// (the message box and the role question) writes with the program folder's debug font; without
-// the folder or the font, with the layer's own capitals.
+// (the message box and the role question) writes with the program folder's debug font, read only
+// when such a box is drawn; without the folder or the font, with the layer's own capitals.
 class Win95_Box_Schrift {
 public:
     Win95_Box_Schrift();
@@ -129,7 +128,7 @@ public:
     Win95_Box_Schrift& operator=(const Win95_Box_Schrift&) = delete;
 
 private:
-    Font_Record* font_ = nullptr;
+    bool aktiv_ = false;
 };
 
 // ---- Cursor and input state ----

@@ -58,7 +58,18 @@ const Os_Box_Schrift& eigene_schrift()
 
 const Os_Box_Schrift* geliehen = nullptr;
 
-const Os_Box_Schrift& schrift() { return geliehen ? *geliehen : eigene_schrift(); }
+// Asked once, when a box is drawn with no font lent: a desktop whose own box opens reads none.
+Os_Box_Schrift_Laden laden = nullptr;
+
+const Os_Box_Schrift& schrift()
+{
+    if (!geliehen && laden) {
+        const Os_Box_Schrift_Laden einmal = laden;
+        laden = nullptr;
+        geliehen = einmal();
+    }
+    return geliehen ? *geliehen : eigene_schrift();
+}
 
 constexpr uint16_t rgb(int r, int g, int b) { return uint16_t(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3)); }
 constexpr uint16_t FLAECHE = rgb(212, 208, 200), SCHWARZ = 0, WEISS = 0xFFFF, SCHATTEN = rgb(128, 128, 128),
@@ -154,6 +165,8 @@ struct Leinwand {
 }  // namespace
 
 void Os_Set_Box_Schrift(const Os_Box_Schrift* s) { geliehen = s; }
+
+void Os_Set_Box_Schrift_Laden(Os_Box_Schrift_Laden l) { laden = l; }
 
 const char* Os_Glyphe_3x5(char c)
 {

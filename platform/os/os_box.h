@@ -21,6 +21,9 @@ struct Os_Box_Schrift {
 // The engine lends the box a font while a box may come (it reads it from the program folder);
 // null: the layer's own small capitals, which need no file.
 void Os_Set_Box_Schrift(const Os_Box_Schrift* schrift);
+// Where no font is lent, the first box drawn asks this once for one (null: the own capitals).
+using Os_Box_Schrift_Laden = const Os_Box_Schrift* (*)();
+void Os_Set_Box_Schrift_Laden(Os_Box_Schrift_Laden laden);
 
 struct Os_Box_Knopf {
     int32_t x, y, w, h;  // on the box
