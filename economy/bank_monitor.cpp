@@ -10,6 +10,13 @@
 
 namespace {
 constexpr int32_t FARBE = 0;
+// A holding's row: the count in bold; the firm and the two sums (their lines 9 pixels apart)
+// in the panel's small fonts. The count is right-aligned on the text behind it up to the next
+// tab, and the width of that text counts the firm's font code as characters: its right edge
+// stands that much short of 63, left of the firm at 38.
+constexpr int32_t AKTIEN_ANZAHL_FONT = 9, AKTIEN_FIRMA_FONT = 9, AKTIEN_SUMMEN_FONT = 11;
+// The firm's room between its tab at 38 and "Kauf:" at 118.
+constexpr int32_t AKTIEN_FIRMA_BREITE = 76;
 
 // Whole units and cents of a price, as every money text splits them.
 void teilen(float preis, int32_t* ganz, int32_t* cent)
@@ -53,7 +60,7 @@ std::vector<std::string> Bank_Kurse_Zeilen(int32_t boerse)
     return v;
 }
 
-std::vector<std::string> Bank_Aktien_Zeilen(int32_t team, int32_t boerse)
+std::vector<std::string> Bank_Aktien_Zeilen(int32_t team, int32_t boerse, bool gekuerzt)
 {
     std::vector<std::string> v;
     void* cursor = nullptr;
@@ -62,10 +69,20 @@ std::vector<std::string> Bank_Aktien_Zeilen(int32_t team, int32_t boerse)
         const float wert = float(a->anzahl) * Bank_Get_Aktienkurs(boerse, a->firma);
         const std::string kauf = Bank_Betrag_String(float(a->summe), team, boerse, 0);
         const std::string jetzt = Bank_Betrag_String(wert, team, boerse, 0);
+        // A long name is cut short of the sums' column, its end marked by a dot.
+        std::string firma = Bank_Boerse[boerse].firma[a->firma];
+        Font_Record* f = Font(AKTIEN_FIRMA_FONT);
+        if (gekuerzt && f && Font_Text_Breite(f, firma.c_str()) > AKTIEN_FIRMA_BREITE) {
+            do firma.pop_back();
+            while (firma.size() > 1 && Font_Text_Breite(f, (firma + ".").c_str()) > AKTIEN_FIRMA_BREITE);
+            while (firma.size() > 1 && firma.back() == ' ') firma.pop_back();
+            firma += '.';
+        }
         char text[400];
         std::snprintf(text, sizeof text,
-                      "^y%04d^tr0063%d^y%04d^tl0038%s^y%04d^c%05d^tl0118Kauf:^tr0256%s^z0009^tl0118Wert:^tr0256%s", 0,
-                      a->anzahl, 3, Bank_Boerse[boerse].firma[a->firma], 0, FARBE, kauf.c_str(), jetzt.c_str());
+                      "^y%04d^tr0063%d^y%04d^tl0038%s^y%04d^c%05d^tl0118Kauf:^tr0256%s^z0009^tl0118Wert:^tr0256%s",
+                      AKTIEN_ANZAHL_FONT, a->anzahl, AKTIEN_FIRMA_FONT, firma.c_str(), AKTIEN_SUMMEN_FONT, FARBE,
+                      kauf.c_str(), jetzt.c_str());
         v.emplace_back(text);
     }
     if (v.empty()) v.emplace_back("(keine Aktien vorhanden)");

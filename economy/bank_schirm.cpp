@@ -278,7 +278,8 @@ int32_t anlage_hintergrund(Menue_Icon*, uint32_t)
     // Credits and deposits.
     Oek_Text(16, 286, Oek_Farbe(9, 2, 0), "Ihre Kredite und Festgelder:");
     const std::vector<Bank_Anlagen_Zeile> a = Bank_Anlagen_Zeilen();
-    for (size_t k = 0; k < a.size() && k < 14; ++k) Oek_Zeile(16, 302 + int32_t(k) * 12, a[k].text);
+    // Two lines each, the due amount above its kind, start and rate: eight fit.
+    for (size_t k = 0; k < a.size() && k < 8; ++k) Oek_Zeile(16, 302 + int32_t(k) * 22, a[k].text);
     // Rates.
     const Bank_Zinsen_Tafel z = Bank_Zinsen_Zeilen();
     const int32_t x = 310, x2 = 450;
@@ -460,8 +461,9 @@ int32_t boerse_hintergrund(Menue_Icon*, uint32_t)
     }
     for (size_t i = 1; i < k.size() && i < 15; ++i) kurs_zeile(14, KURS_Y + int32_t(i - 1) * KURS_ZEILE, k[i]);
     Oek_Text(332, 326, Oek_Farbe(9, 2, 0), "Ihre Aktien an dieser Börse:");
-    const std::vector<std::string> a = Bank_Aktien_Zeilen(team(), b);
-    for (size_t i = 0; i < a.size() && i < 4; ++i) Oek_Zeile(332, 344 + int32_t(i) * 32, a[i]);
+    const std::vector<std::string> a = Bank_Aktien_Zeilen(team(), b, true);
+    // Each holding takes two lines, the purchase total above the current value: six fit.
+    for (size_t i = 0; i < a.size() && i < 6; ++i) Oek_Zeile(332, 344 + int32_t(i) * 22, a[i]);
     return 0;
 }
 

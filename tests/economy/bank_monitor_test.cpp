@@ -1,8 +1,12 @@
 // The exchange monitor's price table and holdings rows.
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "bank_hilfe.h"
+#include "economy/bank_intern.h"
 #include "economy/bank_monitor.h"
+#include "schirm_hilfe.h"
 
 TEST_F(BankTest, PriceTableSplitsCentsAndNamesTheEmptyClubExchange)
 {
@@ -32,7 +36,7 @@ TEST_F(BankTest, HoldingsRowsOrTheEmptyLine)
     ASSERT_TRUE(Bank_Aktien_Handel(3, 40, 0, 2));
     const auto v = Bank_Aktien_Zeilen(3, 0);
     ASSERT_EQ(v.size(), 1u);
-    EXPECT_NE(v[0].find("^tr006340^y0003^tl0038" + std::string(Bank_Boerse[0].firma[2])), std::string::npos) << v[0];
+    EXPECT_NE(v[0].find("^tr006340^y0009^tl0038" + std::string(Bank_Boerse[0].firma[2])), std::string::npos) << v[0];
     EXPECT_NE(v[0].find("Kauf:"), std::string::npos);
     EXPECT_EQ(Bank_Aktien_Zeilen(3, 1), std::vector<std::string>{"(keine Aktien vorhanden)"});
 }
@@ -70,9 +74,106 @@ TEST_F(BankTest, PanelLinesOpenWithZeroPaddedColourAndFontCodes)
     ASSERT_TRUE(Bank_Aktien_Handel(3, 40, 0, 2));
     const auto v = Bank_Aktien_Zeilen(3, 0);
     ASSERT_EQ(v.size(), 1u);
-    EXPECT_EQ(v[0].rfind("^y0000^tr006340^y0003^tl0038", 0), 0u) << v[0];
-    EXPECT_NE(v[0].find("^y0000^c00000^tl0118Kauf:^tr0256"), std::string::npos) << v[0];
+    EXPECT_EQ(v[0].rfind("^y0009^tr006340^y0009^tl0038", 0), 0u) << v[0];
+    EXPECT_NE(v[0].find("^y0011^c00000^tl0118Kauf:^tr0256"), std::string::npos) << v[0];
     const auto k = Bank_Kurse_Zeilen(0);
     ASSERT_GE(k.size(), 2u);
     EXPECT_NE(k[1].find("^y0003^fb0006^tr0095"), std::string::npos) << k[1];
+}
+
+// The holdings panel drawn with the builder's fonts, at each exchange: a row's count, firm,
+// "Kauf:" and "Wert:" with their sums stand whole inside the panel and apart, a five-digit count
+// and a long name (cut short of the sums) included; amounts with thousand separators and cents.
+struct AktienPanel : TextSchirmTest {
+    struct Lauf {
+        int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        bool da = false;
+    };
+    static std::string befunde()
+    {
+        Menue_Screen_Refresh(1, -1, -1, -1, -1);
+        std::string s;
+        for (const Text_Befund& b : Text_Pruefung_Befunde(Grafik_Seite_0)) s += Text_Befund_Zeile(b) + "\n";
+        return s;
+    }
+    // The first text in the screen's lower right quarter, where the panel lies, that is `text`
+    // and shows whole.
+    static Lauf finden(const std::string& text)
+    {
+        std::string utf8;  // the check reports in UTF-8; the names' letters are Latin-1
+        for (const unsigned char c : text)
+            if (c < 0x80) utf8 += char(c);
+            else utf8 += char(0xC0 | (c >> 6)), utf8 += char(0x80 | (c & 0x3F));
+        for (const Text_Sichtbar& t : Text_Pruefung_Texte(Grafik_Seite_0))
+            if (t.text == utf8 && t.gezeigt == t.punkte && t.x2 > 320 && t.y2 > 300) return {t.x1, t.y1, t.x2, t.y2, true};
+        return {};
+    }
+};
+
+TEST_F(AktienPanel, EachRowReadsCountFirmAndBothSumsApartInsideThePanel)
+{
+    struct Zurueck {
+        Boerse boerse[BANK_BOERSEN];
+        uint8_t wahl = Bank.boerse_wahl;
+        uint32_t firma = Bank.firma_wahl;
+        Zurueck() { std::copy(Bank_Boerse, Bank_Boerse + BANK_BOERSEN, boerse); }
+        ~Zurueck() { std::copy(boerse, boerse + BANK_BOERSEN, Bank_Boerse), Bank.boerse_wahl = wahl, Bank.firma_wahl = firma; }
+    } zurueck;
+    const int32_t t = manager[0];
+    ASSERT_TRUE(Bank_Konto_Einrichten(t, 20000000, 0));
+    // the longest name of each exchange, and one more firm
+    struct Kauf {
+        int32_t boerse, firma, anzahl;
+    };
+    std::vector<Kauf> kaeufe;
+    for (int32_t b = 0; b < BANK_BOERSEN; ++b) {
+        if (b == 2) {
+            // the clubs' names, as a season's end gives six places of clubs not among the best
+            for (int32_t f = 1; f < BANK_FIRMEN; ++f) Bank_Boerse[2].team[f] = f <= 6 ? int16_t(Team_Anzahl - 1) : -1;
+            std::vector<int32_t> vereine;
+            for (int32_t v = 0; int32_t(vereine.size()) < 6; ++v)
+                if (v != Aktuelles_Team) vereine.push_back(v);
+            Bank_Liga_Aktien_Neu_Besetzen(vereine.data(), 6);
+        }
+        int32_t lang = 1;
+        for (int32_t f = 1; f < BANK_FIRMEN; ++f)
+            if (std::strlen(Bank_Boerse[b].firma[f]) > std::strlen(Bank_Boerse[b].firma[lang])) lang = f;
+        ASSERT_NE(Bank_Boerse[b].firma[lang][0], 0) << b;
+        Bank_Boerse[b].kurs[lang] = 123.457f;  // sums of seven figures
+        kaeufe.push_back({b, lang, Bank_Aktien_Limit[b]});
+        kaeufe.push_back({b, lang == 1 ? 2 : 1, 300});
+    }
+    for (const Kauf& k : kaeufe) ASSERT_TRUE(Bank_Aktien_Handel(t, k.anzahl, k.boerse, k.firma)) << k.boerse << " " << k.firma;
+    // a value with cents: 300 x 50.4321 = 15.129,63
+    for (const Kauf& k : kaeufe)
+        if (k.anzahl == 300) Bank_Boerse[k.boerse].kurs[k.firma] = 50.4321f;
+    for (int32_t b = 0; b < BANK_BOERSEN; ++b) {
+        Bank.boerse_wahl = uint8_t(b);
+        Bank.firma_wahl = 1;
+        ASSERT_EQ(Oekonomie_Schirm_Oeffnen(OEKONOMIE_BOERSE), 1);
+        EXPECT_EQ(befunde(), "") << "exchange " << b;
+        const auto zeilen = Bank_Aktien_Zeilen(t, b, true);
+        ASSERT_EQ(zeilen.size(), 2u) << b;
+        for (const std::string& z : zeilen) {
+            // the row's runs as the printer draws them, each up to the next code
+            auto lauf = [&z](const char* vor) {
+                const size_t a = z.find(vor) + std::strlen(vor);
+                return finden(z.substr(a, z.find('^', a) - a));
+            };
+            const Lauf anzahl = lauf("^tr0063"), firma = lauf("^tl0038"), kauf = lauf("Kauf:^tr0256"), wert = lauf("Wert:^tr0256");
+            ASSERT_TRUE(anzahl.da && firma.da && kauf.da && wert.da)
+                << "not shown whole: " << anzahl.da << firma.da << kauf.da << wert.da << " " << z;
+            for (const Lauf& l : {anzahl, firma, kauf, wert}) {
+                EXPECT_TRUE(l.x1 >= 326 && l.x2 <= 590 && l.y1 >= 310 && l.y2 <= 476)
+                    << "outside the panel: (" << l.x1 << "," << l.y1 << ")-(" << l.x2 << "," << l.y2 << ") " << z;
+            }
+            EXPECT_LT(anzahl.x2, firma.x1) << z;
+            EXPECT_LT(firma.x2, kauf.x1) << z;
+            EXPECT_LE(kauf.y2, wert.y1 + 1) << "the purchase total on the value: " << z;
+            if (z.find("^tr0063300^") != std::string::npos) {
+                const std::string wert_text = "Wert:^tr0256" + std::string(b == 1 ? "$ " : "") + "15.129,63";
+                EXPECT_NE(z.find(wert_text), std::string::npos) << z;
+            }
+        }
+    }
 }

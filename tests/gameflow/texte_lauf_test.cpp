@@ -74,6 +74,15 @@ bool spielfeld_name(const std::string& schirm, const std::vector<std::string>& f
     return klammer != std::string::npos && std::sscanf(f[2].c_str() + klammer + 2, "(%d,%d)", &x, &y) == 2 && y > 24;
 }
 
+// The top bar keeps a drawing of each balance line it printed; after the balance changed in a
+// turn the check still counts the earlier balances in the bar's bitmap, under the newest one,
+// though the screen shows that one alone.
+bool fruehere_kontostaende(const std::vector<std::string>& f)
+{
+    return f.size() > 4 && f[1] == "ueber" && f[2].rfind("\"Kontostand: ", 0) == 0 && f[4].rfind("\"Kontostand: ", 0) == 0 &&
+           f[3].rfind("Bitmap 176x32 (", 0) == 0;
+}
+
 // The list's texts are compiled to Windows-1252, the findings come in UTF-8 (the letters of
 // Latin-1 suffice here).
 std::string utf8(const std::string& s)
@@ -341,7 +350,7 @@ std::map<std::string, size_t> pruefen(Rundgang& r, const std::string& name, cons
         if (f.size() < 3) continue;
         // DORVIN_TEXTE_ALLE=1 lists every finding, known or not (to renew the list).
         if (std::getenv("DORVIN_TEXTE_ALLE")) std::printf("%s\t%s\n", schirm.c_str(), zeile.substr(zeile.find('\t') + 1).c_str());
-        if (bewegt(f) || spielfeld_name(schirm, f) || unter_der_uebersicht(schirm, f)) continue;
+        if (bewegt(f) || spielfeld_name(schirm, f) || unter_der_uebersicht(schirm, f) || fruehere_kontostaende(f)) continue;
         const std::string text = lauf_text(f[2]);
         bool bekannt = false;
         for (const auto& [s, t] : BEKANNT)
@@ -1040,4 +1049,67 @@ TEST(Texte_Im_Programm, TheQuestionOfATurnEndedWithTenPlayers)
     auto gesehen = pruefen(r, "dorvin_texte_elf");
     EXPECT_GT(gesehen["frage_weniger_als_elf"], gesehen["aufstellung_zehn"]) << "no question over the line-up screen";
     EXPECT_EQ(gesehen["nach_nein"], gesehen["aufstellung_zehn"]) << "the turn did not stay on the line-up screen";
+}
+
+// The club's pages filled by the manager's own clicks on the first day: shares bought at each
+// exchange (a firm of its table chosen in the monitor, the count set, "Kaufen", "JA"), a credit
+// and a deposit of the same amount, a sponsor's picture dragged onto a free board, a camp booked
+// for the next month without a programme, and a stadium work ordered from the building dialog;
+// then each page with its lists filled.
+TEST(Texte_Im_Programm, TheClubsPagesFilled)
+{
+    Rundgang r;
+    Skript& s = r.s;
+    s = neues_spiel({"Anna"});
+    constexpr int JA_X = 150, JA_Y = 292;
+    dazu(s, klick(GRUPPE_X, VEREIN_Y));
+    for (int b = 0; b < 3; ++b) {
+        dazu(s, klick(213, 54));
+        dazu(s, klick(67 + 120 * b, 79));
+        dazu(s, klick(300, 109 + 14 * b));  // a firm of the table
+        dazu(s, klick(128, 54));
+        dazu(s, klick(275, 216));  // the count's biggest step
+        dazu(s, klick(82, 239));   // "Kaufen"
+        dazu(s, klick(JA_X, JA_Y));
+    }
+    for (int k = 0; k < 3; ++k) dazu(s, klick(275, 96));  // the amount's biggest step
+    dazu(s, klick(217, 171));  // "Kredit aufnehmen"
+    dazu(s, klick(JA_X, JA_Y));
+    dazu(s, klick(82, 171));  // "Festgeld anlegen"
+    dazu(s, klick(JA_X, JA_Y));
+    r.schirm("anlagen_gefuellt");
+    dazu(s, klick(213, 54));
+    r.schirm("boerse_gefuellt_liga");
+    for (const auto& [name, x] : {std::pair{"frankfurt", 67}, {"new_york", 187}}) {
+        dazu(s, klick(x, 79));
+        r.schirm(std::string("boerse_gefuellt_") + name);
+    }
+    dazu(s, klick(43, 54));
+    r.schirm("finanzen_gefuellt");
+    dazu(s, klick(383, 54));
+    dazu(s, ziehen(56, 310, 357, 140));  // the first sponsor onto the free board beside the pitch
+    dazu(s, klick(JA_X, JA_Y));
+    r.schirm("werbung_gefuellt");
+    dazu(s, klick(470, 54));
+    dazu(s, klick(578, 79));  // the next month
+    dazu(s, ziehen(60, 95, 456, 168));
+    dazu(s, klick(438, 449));  // "Buchen"
+    dazu(s, klick(JA_X, 316));  // without a programme
+    dazu(s, klick(JA_X, JA_Y));
+    r.schirm("trainingslager_gebucht");
+    dazu(s, klick(298, 54));
+    dazu(s, klick(533, 77));
+    dazu(s, klick(100, 412));  // the scoreboard's row: its model
+    dazu(s, klick(278, 253));  // "Neubau": the building dialog
+    dazu(s, klick(90, 255));   // a firm with an offer
+    dazu(s, klick(JA_X, JA_Y));
+    r.schirm("stadion_im_bau");
+    for (const auto& [name, y] : {std::pair{"statistik", 97}, {"ereignisse", 117}}) {
+        dazu(s, klick(533, y));
+        r.schirm(std::string("stadion_im_bau_") + name);
+    }
+    dazu(s, klick(555, 54));
+    r.schirm("verein_gefuellt");
+    auto gesehen = pruefen(r, "dorvin_texte_gefuellt");
+    EXPECT_GT(gesehen["boerse_gefuellt_frankfurt"], 0u);
 }
