@@ -4,6 +4,7 @@
 #include "feind_hilfe.h"
 
 #include <string>
+#include <utility>
 
 #include "database/team.h"
 #include "database/teamspieler.h"
@@ -236,28 +237,20 @@ TEST_F(MarktAngebot, AnswersOnlyAsTheOfferListGivesThem)
     const Spieler_Angebot frei = von(OPFER, 21, 0, 0);
     const Spieler_Angebot kauf = von(OPFER, 22, 100, 0), kauf_server = von(SERVER, 22, 200, 0);
     const Spieler_Angebot leihe = von(OPFER, 23, 0, 100);
-    {
-        Fehler_Capture fehler;
-        Spieler_Angebot a = frei;
-        a.angenommen = 1;
-        EXPECT_EQ(beantworten(*peer, a, false), 0) << "accepting a free move";
-        EXPECT_EQ(beantworten(*peer, frei, true), 0) << "turning down a free move";
-        EXPECT_TRUE(fehler.contains("Richter_Internet_Server_Set_Spieler_Angebot: Angebot ohne Ablöse!"));
-        ASSERT_NE(gespeichert(21, OPFER), nullptr);
-        EXPECT_EQ(gespeichert(21, OPFER)->angenommen, 0);
-    }
     Spieler_Angebot a = kauf;
     a.angenommen = 1;
     EXPECT_EQ(beantworten(*peer, a, false), 1) << "accepting a purchase";
-    {
+    // neither accepted nor turned down: a free move, and an offer beside the accepted one
+    for (const auto& [x, grund] : {std::pair{frei, "Angebot ohne Ablöse!"},
+                                   std::pair{kauf_server, "Ein anderes Angebot ist schon angenommen!"}}) {
         Fehler_Capture fehler;
-        Spieler_Angebot b = kauf_server;
-        b.angenommen = 1;
-        EXPECT_EQ(beantworten(*peer, b, false), 0) << "a second acceptance";
-        EXPECT_EQ(beantworten(*peer, kauf_server, true), 0) << "turning down beside the accepted one";
-        EXPECT_TRUE(fehler.contains("Richter_Internet_Server_Set_Spieler_Angebot: Ein anderes Angebot ist schon angenommen!"));
-        ASSERT_NE(gespeichert(22, SERVER), nullptr);
-        EXPECT_EQ(gespeichert(22, SERVER)->angenommen, 0);
+        Spieler_Angebot y = x;
+        y.angenommen = 1;
+        EXPECT_EQ(beantworten(*peer, y, false), 0) << grund;
+        EXPECT_EQ(beantworten(*peer, x, true), 0) << grund;
+        EXPECT_TRUE(fehler.contains(std::string("Richter_Internet_Server_Set_Spieler_Angebot: ") + grund));
+        ASSERT_NE(gespeichert(x.spnr, x.bieter), nullptr) << grund;
+        EXPECT_EQ(gespeichert(x.spnr, x.bieter)->angenommen, 0) << grund;
     }
     EXPECT_EQ(beantworten(*peer, leihe, true), 1) << "turning down a loan";
     EXPECT_EQ(gespeichert(23, OPFER), nullptr);
