@@ -3,6 +3,7 @@
 // 44 bytes). The server trusts nothing a client sends beyond what its own club may ask.
 #include <cstring>
 
+#include "competitions/wettbewerb.h"
 #include "database/richter.h"
 #include "database/welt_intern.h"
 #include "database/teamspieler.h"
@@ -11,6 +12,7 @@
 #include "gameflow/news.h"
 #include "gameflow/globals.h"
 #include "platform/bytes.h"
+#include "screens/spieler_angebot.h"
 
 using namespace welt;
 
@@ -33,15 +35,53 @@ const Spieler_Angebot* gespeichertes_angebot(uint32_t spnr, uint32_t bieter, uin
     return nullptr;
 }
 
+// Whether a player of the club can be bid for at all: the player menu leads to the contract page
+// only for a normal club (the market too) or one that plays a competition of its own; the youth
+// pool and the country teams are neither, and no list offers their players.
+bool verein_im_angebot(int32_t verein)
+{
+    if (verein == Jugend_Team || !T_Fix) return false;
+    return Team_Ist_Normal(verein, 1) || T_Fix[verein].liga != -1;
+}
+
 // Why the offer form could not have made these terms, null when it could: it greys both fee
-// rockers for a player of the transfer market and for the club's own player, and a loan offer
-// leaves with its purchase fee cleared.
+// rockers for a player of the transfer market, for the club's own player and for one on loan
+// at the club, the loan rocker below 18 months of contract; a loan offer leaves with its
+// purchase fee cleared. The length is a whole number of years within the form's range, an
+// extension beyond the running contract; a trial player is bid for at the club he came from;
+// a free move is not offered to a club of no real league.
 const char* nicht_vom_formular(const Spieler_Angebot& a)
 {
     const bool mit_gebuehr = a.abloese > 0 || a.leihgebuehr > 0;
     if (mit_gebuehr && a.verein == Transfermarkt_Team) return "Ablöse für einen Spieler vom Transfermarkt!";
     if (mit_gebuehr && a.verein == a.bieter) return "Ablöse für einen eigenen Spieler!";
     if (a.abloese > 0 && a.leihgebuehr > 0) return "Kauf und Leihe zugleich!";
+    if (!verein_im_angebot(a.verein)) return "Spieler eines Vereins ohne Vertragsverhandlung!";
+    const TS* ts = Teamspieler_Get_Record(a.verein, a.spnr);
+    if (ts->flags & TS_PROBE) return "Angebot an den Verein eines Probespielers!";
+    if (mit_gebuehr && ts->herkunft != -1 && ts->herkunft != int32_t(a.verein))
+        return "Ablöse für einen ausgeliehenen Spieler!";
+    const Spieler_Dauer_Grenzen g =
+        Spieler_Angebot_Dauer_Grenzen(a.verein == a.bieter, ts->vertrag_monate, a.leihgebuehr > 0);
+    if (g.gesperrt || a.monate < g.min || a.monate > g.max) return "Vertragsdauer außerhalb des Formulars!";
+    if (!mit_gebuehr && a.verein != a.bieter && a.verein != Transfermarkt_Team && T_Fix[a.verein].liga >= 0 &&
+        Wettbewerb_Ist_International(T_Fix[a.verein].liga))
+        return "Übernahme von einem Verein ohne echte Liga!";
+    // the form is deaf while the player moves at the end of his contract
+    if (Richter_Spieler_Wechsel_Nach_Vertragsende_Suchen(a.spnr, nullptr, nullptr, nullptr))
+        return "Spieler wechselt schon nach Vertragsende!";
+    return nullptr;
+}
+
+// Why the player's club cannot turn down or accept the offer, null when it can: its offer list
+// has the menus only on purchase and loan offers (a free move is the player's to answer), and
+// while one offer is accepted it shows that one alone.
+const char* nicht_zu_beantworten(const Spieler_Angebot& a)
+{
+    if (a.abloese == 0 && a.leihgebuehr == 0) return "Angebot ohne Ablöse!";
+    int32_t angenommen = -1;
+    Richter_Get_Spieler_Angebote(a.spnr, nullptr, 0, &angenommen);
+    if (angenommen != -1 && angenommen != a.bieter) return "Ein anderes Angebot ist schon angenommen!";
     return nullptr;
 }
 
@@ -136,13 +176,19 @@ bool Richter_Internet_Server_Set_Spieler_Angebot(const Spieler_Angebot& neu, boo
     // The stored offer is what changes, never the caller's copy of it: the bidder may withdraw
     // it, the player's club turn it down or accept it, and nobody else touches its terms.
     Spieler_Angebot a = *alt;
-    if (loeschen) return Richter_Set_Spieler_Angebot(&a, true, a.verein == t && a.bieter != t);
+    const bool antwort = a.bieter != t;
     // Only the player's club answers an offer, and only one another club made: a club's offer of
     // an extension to its own player is the player's to answer on the day of decision.
-    if (a.verein != t || a.bieter == t) {
+    if (!loeschen && (a.verein != t || !antwort)) {
         Print_Fehler("Richter_Internet_Server_Set_Spieler_Angebot: Wrong Client-Team!");
         return false;
     }
+    if (antwort && (loeschen || (neu.angenommen && !a.angenommen)))
+        if (const char* grund = nicht_zu_beantworten(a)) {
+            Print_Fehler("Richter_Internet_Server_Set_Spieler_Angebot: %s", grund);
+            return false;
+        }
+    if (loeschen) return Richter_Set_Spieler_Angebot(&a, true, antwort);
     a.angenommen = uint8_t(a.angenommen || neu.angenommen);
     return Richter_Set_Spieler_Angebot(&a, false, false);
 }

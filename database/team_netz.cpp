@@ -48,6 +48,14 @@ bool melden_falsch(const char* name)
     return false;
 }
 
+// An instruction word as the player menu writes it: five options of 0 to 4, three bits each.
+bool taktik_gueltig(uint16_t wort)
+{
+    for (int bit = 0; bit < 15; bit += 3)
+        if (((wort >> bit) & 7u) > 4) return false;
+    return (wort >> 15) == 0;
+}
+
 }  // namespace
 
 bool Teamspieler_Internet_TS_Block_Packen(const int32_t* teams, int32_t anzahl, std::vector<uint8_t>* aus)
@@ -161,6 +169,8 @@ bool Teamspieler_Internet_Server_Get_Data_Back(int32_t team, int32_t gegner, con
             return false;
         }
         if (deckt < -1 || deckt >= Spieler_Anzahl) return melden_falsch(name);
+        // each instruction has five options; a back number is 1 to 99, 0 none
+        if (eigene[o + 18] > 99 || !taktik_gueltig(Bytes_Hole16(eigene + o + 20))) return melden_falsch(name);
         for (int k = 0; k < 5; ++k) {
             const int16_t p = static_cast<int16_t>(Bytes_Hole16(eigene + o + 8 + 2 * k));
             if (p < -1 || p > 459) return melden_falsch(name);

@@ -615,10 +615,12 @@ bool Spieler_Einsetzen_Aufstellung_Pruefen(int32_t team, int32_t gegner, const S
 {
     if (pruef_hook) return pruef_hook(team, gegner, e, anzahl);
     if (team < 0 || team >= Team_Anzahl || anzahl < 0 || (anzahl > 0 && !e)) return false;
-    int32_t elf = 0, bank = 0, torhueter = 0;
+    int32_t elf = 0, bank = 0, torhueter = 0, kapitaene = 0;
     for (int32_t i = 0; i < anzahl; ++i) {
         const Spieler_Aufstellung_Eintrag& x = e[i];
         if (!im_team(team, x.spnr)) return false;
+        // naming a captain takes the armband from every other player
+        kapitaene += (x.flags & TS_KAPITAEN) != 0;
         const bool drauf = x.flags & TS_STARTELF, sitzt = x.flags & TS_ERSATZ;
         if (drauf && sitzt) return false;
         if ((drauf || sitzt) && ((flags(team, x.spnr) | x.flags) & NICHT_EINSETZBAR)) return false;
@@ -632,5 +634,5 @@ bool Spieler_Einsetzen_Aufstellung_Pruefen(int32_t team, int32_t gegner, const S
             (torwart(x.spnr) || gegner < 0 || gegner >= Team_Anzahl || !im_team(gegner, x.deckt) || torwart(x.deckt)))
             return false;
     }
-    return elf <= 11 && torhueter <= 1 && bank <= 5;
+    return elf <= 11 && torhueter <= 1 && bank <= 5 && kapitaene <= 1;
 }

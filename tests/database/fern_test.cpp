@@ -269,6 +269,7 @@ TEST_F(Fern, AufstellungVersicherungUndAngebotNurFuerDenEigenenVerein)
     Spieler_Angebot eigen = fremd;
     eigen.spnr = 32;
     eigen.verein = 3;
+    eigen.abloese = 100;  // a purchase: the offer list lets the club turn it down
     Richter_Spieler_Angebot_Hinzufuegen(&eigen);
     auto angebot_senden = [](const Spieler_Angebot& a, uint8_t loeschen) {
         std::vector<uint8_t> b(4);

@@ -432,6 +432,8 @@ TEST_F(Geld, AnOffersTermsAreTheOfferFormsAtTheirEdges)
             if (e->key == RICHTER_ANGEBOT) return *static_cast<const Spieler_Angebot*>(e->data);
         return Spieler_Angebot{};
     };
+    // a contract long enough for a loan of two years
+    Teamspieler_Wert(305, SERVER, 5, 60, 1);
     for (const Fall& f : faelle)
         for (bool gut : {false, true}) {
             Richter_Init();
@@ -466,4 +468,49 @@ TEST_F(Geld, ALineUpCannotLiftAnInjuryOrATrial)
     EXPECT_EQ(Teamspieler_Get_Record(FEIND, 21)->flags & TS_KAPITAEN, TS_KAPITAEN) << "the manager's captain";
     EXPECT_EQ(Teamspieler_Get_Record(FEIND, 20)->flags & 0x80, 0x80u);
     EXPECT_EQ(Teamspieler_Get_Record(FEIND, 22)->flags & TS_PROBE, TS_PROBE);
+}
+
+// A line-up sent back (request 42) with what no screen of a client makes: a back number beyond 99,
+// an instruction option beyond the menu's five, a second captain. Each is refused and the
+// server's links stay; one captain, a number up to 99 and the menu's options are taken.
+TEST_F(Geld, ALineUpTakesOnlyWhatTheScreensSet)
+{
+    std::vector<uint8_t> eigene, fremde;
+    ASSERT_TRUE(Teamspieler_Internet_Aufstellung_Packen(FEIND, -1, &eigene, &fremde));
+    ASSERT_GE(eigene.size(), 48u);
+    const auto senden = [this](const std::vector<uint8_t>& e) {
+        Fehler_Capture f;
+        const std::string format = "viiiV>" + std::to_string(e.size()) + "V>0";
+        peer->aufruf(42, format, Bild().w(FEIND).w(uint32_t(-1)).w(0).w(1).roh(e.data(), e.size()).w(1).b);
+        return !f.contains("Anfrage 42 von Team 2 abgewiesen");
+    };
+    struct Fall {
+        const char* name;
+        void (*aendern)(std::vector<uint8_t>&);
+    } const faelle[] = {
+        {"back number 100", [](std::vector<uint8_t>& e) { e[18] = 100; }},
+        {"option 5", [](std::vector<uint8_t>& e) { Bytes_Setze16(e.data() + 20, 5u << 6); }},
+        {"top bit", [](std::vector<uint8_t>& e) { Bytes_Setze16(e.data() + 20, 0x8000); }},
+        {"two captains", [](std::vector<uint8_t>& e) {
+             Bytes_Setze32(e.data(), Bytes_Hole32(e.data()) | TS_KAPITAEN);
+             Bytes_Setze32(e.data() + 24, Bytes_Hole32(e.data() + 24) | TS_KAPITAEN);
+         }},
+    };
+    const std::vector<uint8_t> vorher = verein_bytes(FEIND);
+    for (const Fall& f : faelle) {
+        std::vector<uint8_t> e = eigene;
+        f.aendern(e);
+        EXPECT_FALSE(senden(e)) << f.name;
+    }
+    std::vector<uint8_t> danach;
+    Teamspieler_Internet_Aufstellung_Packen(FEIND, -1, &danach, &fremde);
+    EXPECT_EQ(danach, eigene) << "a refused line-up changed the links";
+    EXPECT_EQ(verein_bytes(FEIND), vorher);
+    Bytes_Setze32(eigene.data(), Bytes_Hole32(eigene.data()) | TS_KAPITAEN);
+    Bytes_Setze32(eigene.data() + 24, Bytes_Hole32(eigene.data() + 24) & ~uint32_t(TS_KAPITAEN));
+    Bytes_Setze16(eigene.data() + 20, uint16_t(4 | 4 << 3 | 4 << 6 | 4 << 9 | 4 << 12));
+    eigene[18] = 77;
+    EXPECT_TRUE(senden(eigene));
+    EXPECT_EQ(Teamspieler_Wert(334, FEIND, Bytes_Hole16(eigene.data() + 4), 0, 0), 4);
+    EXPECT_EQ(Teamspieler_Wert(300, FEIND, Bytes_Hole16(eigene.data() + 4), 0, 0), 77);
 }

@@ -4,6 +4,7 @@
 #include "feind_hilfe.h"
 
 #include <string>
+#include <utility>
 
 #include "database/team.h"
 #include "database/teamspieler.h"
@@ -110,7 +111,167 @@ bool anbieten(const Feind_Peer& p, const Spieler_Angebot& a)
     return genommen;
 }
 
+// Request 53 with the offer, to withdraw or turn down (loeschen) or to accept it; the server's
+// answer, 0xFF when none came.
+uint8_t beantworten(const Feind_Peer& p, Spieler_Angebot a, bool loeschen)
+{
+    const std::vector<uint8_t> r = p.aufruf(53, "cV28c", Bild().w(0).w(1).roh(&a, sizeof a).w(loeschen).b);
+    return r.empty() ? 0xFF : r[0];
+}
+
+// The club's messages that name an offer of it turned down.
+int32_t absagen(int32_t team)
+{
+    int32_t n = 0;
+    for (int32_t i = News_Suche_Erste(team, NEWS_FLAG_DA); i >= 0; i = News_Suche_Naechste())
+        n += std::string(News_Get_Nachricht(i)->text).find("wurde leider abgelehnt") != std::string::npos;
+    return n;
+}
+
 }  // namespace
+
+// The youth pool is in no list and no screen makes an offer for its players; the country teams
+// (without a competition of their own) have no contract page. Every kind of offer for them is
+// refused, and twenty days on none of the players has moved.
+TEST_F(MarktAngebot, NoOfferForThePlayersOfTheYouthPoolOrACountryTeam)
+{
+    server_starten();
+    auto peer = mit_verein();
+    const int32_t jugend = Jugend_Team, land = CUPVEREIN;
+    constexpr int32_t JUGEND[6] = {50, 51, 52, 53, 54, 55};
+    for (int32_t p : JUGEND) ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(1, jugend, p, 0, 0, 36, -1, false));
+    for (int32_t p : JUGEND) Teamspieler_Wert(305, jugend, p, 36, 1);
+    Teamspieler_Wert(305, land, OHNE_LIGA, 36, 1);
+    const uint8_t status = T[land].status;
+    const int8_t liga = T_Fix[land].liga;
+    T[land].status = uint8_t(status | TEAM_STATUS_LAND | TEAM_STATUS_NATIONALTEAM);
+    T_Fix[land].liga = -1;
+    // purchases of 100,000 and 1,000,000 DM, three offers without a fee, a loan
+    const uint16_t gebuehren[6][2] = {{100, 0}, {1000, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 500}};
+    int32_t gespeichert_n = 0;
+    for (int32_t k = 0; k < 6; ++k) {
+        Spieler_Angebot a = angebot_von(FEIND, jugend, JUGEND[k], gebuehren[k][0]);
+        a.leihgebuehr = gebuehren[k][1];
+        Fehler_Capture fehler;
+        gespeichert_n += anbieten_und_behalten(*peer, a);
+        EXPECT_TRUE(fehler.contains("Richter_Internet_Server_Neues_Angebot: Spieler eines Vereins ohne Vertragsverhandlung!"))
+            << k;
+        Spieler_Angebot b = angebot_von(FEIND, land, OHNE_LIGA, gebuehren[k][0]);
+        b.leihgebuehr = gebuehren[k][1];
+        gespeichert_n += anbieten_und_behalten(*peer, b);
+    }
+    EXPECT_EQ(gespeichert_n, 0);
+    for (int32_t tag = 0; tag < 20; ++tag) {
+        ++Aktueller_Tag;
+        Richter_Jeden_Tag();
+        if (Aktueller_Tag % 7 == 0) Spieler_Jede_Woche();
+    }
+    for (int32_t p : JUGEND) EXPECT_GE(Teamspieler_Ist_Im_Team(jugend, p), 0) << p;
+    EXPECT_GE(Teamspieler_Ist_Im_Team(land, OHNE_LIGA), 0);
+    EXPECT_LT(Teamspieler_Ist_Im_Team(FEIND, OHNE_LIGA), 0);
+    // a country team that plays a competition of its own has the contract page
+    T_Fix[land].liga = 0;
+    EXPECT_TRUE(anbieten(*peer, angebot_von(FEIND, land, OHNE_LIGA, 100)));
+    T[land].status = status;
+    T_Fix[land].liga = liga;
+}
+
+// Each row an offer the form's rockers, greyed icons or deaf form cannot make beside one it can,
+// for players of the server's club (contracts of two years): refused with the reason in the log.
+TEST_F(MarktAngebot, AnOfferOnlyAsTheFormMakesIt)
+{
+    server_starten();
+    auto peer = mit_verein();
+    // 6 is on loan at the server's club from the third one, 7 on trial at the third one
+    Teamspieler_Get_Record(SERVER, 6)->herkunft = int16_t(OPFER);
+    ASSERT_TRUE(Teamspieler_Kommt_Oder_Geht(1, OPFER, 7, 50, 0, 24, -1, false));
+    Teamspieler_Get_Record(OPFER, 7)->flags |= TS_PROBE;
+    Teamspieler_Get_Record(OPFER, 7)->herkunft = int16_t(SERVER);
+    struct Fall {
+        const char* name;
+        int32_t verein, spnr;
+        uint16_t abloese, leihgebuehr, monate;
+        const char* grund;  // null: taken
+    } const faelle[] = {
+        {"extension within the running contract", FEIND, 21, 0, 0, 24, "Vertragsdauer außerhalb des Formulars!"},
+        {"extension a year beyond it", FEIND, 21, 0, 0, 36, nullptr},
+        {"loan as long as the contract", SERVER, 5, 0, 100, 24, "Vertragsdauer außerhalb des Formulars!"},
+        {"loan six months short of it", SERVER, 5, 0, 100, 12, nullptr},
+        {"purchase of a loaned player", SERVER, 6, 100, 0, 24, "Ablöse für einen ausgeliehenen Spieler!"},
+        {"free move of a loaned player", SERVER, 6, 0, 0, 24, nullptr},
+        {"offer to the trial club", OPFER, 7, 100, 0, 24, "Angebot an den Verein eines Probespielers!"},
+        {"offer to the club he came from", SERVER, 7, 100, 0, 24, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        Spieler_Angebot a = angebot_von(FEIND, f.verein, f.spnr, f.abloese);
+        a.leihgebuehr = f.leihgebuehr;
+        a.monate = f.monate;
+        Fehler_Capture fehler;
+        EXPECT_EQ(anbieten(*peer, a), f.grund == nullptr) << f.name;
+        if (f.grund) { EXPECT_TRUE(fehler.contains(std::string("Richter_Internet_Server_Neues_Angebot: ") + f.grund)) << f.name; }
+    }
+    // a loan for a player of another club with 17 months left: the loan rocker is greyed
+    Teamspieler_Wert(305, SERVER, 5, 17, 1);
+    Spieler_Angebot leihe = angebot_von(FEIND, SERVER, 5, 0);
+    leihe.leihgebuehr = 100;
+    leihe.monate = 12;
+    EXPECT_FALSE(anbieten(*peer, leihe)) << "loan with 17 months left";
+    // a player who moves at the end of his contract: the form is deaf
+    Richter_Spieler_Wechsel_Nach_Vertragsende_Hinzufuegen(8, OPFER, 100, 24);
+    EXPECT_FALSE(anbieten_und_behalten(*peer, angebot_von(FEIND, SERVER, 8, 100))) << "moves at contract end";
+    Richter_Spieler_Wechsel_Nach_Vertragsende_Loeschen(8);
+    EXPECT_TRUE(anbieten(*peer, angebot_von(FEIND, SERVER, 8, 100)));
+}
+
+// The player's club turns down or accepts only what its offer list offers it: purchase and loan
+// offers, none while another is accepted. The bidder hears of a refusal, never of its own
+// withdrawal; a club whose player leaves is not told its own extension came to nothing.
+TEST_F(MarktAngebot, AnswersOnlyAsTheOfferListGivesThem)
+{
+    server_starten();
+    auto peer = mit_verein();
+    const auto von = [](int32_t bieter, int32_t spnr, int32_t abloese, int32_t leihe) {
+        Richter_Spieler_Angebot_Struktur_Erzeugen(bieter, FEIND, spnr, abloese, leihe, 100, 12, 0);
+        return *gespeichert(spnr, bieter);
+    };
+    const Spieler_Angebot frei = von(OPFER, 21, 0, 0);
+    const Spieler_Angebot kauf = von(OPFER, 22, 100, 0), kauf_server = von(SERVER, 22, 200, 0);
+    const Spieler_Angebot leihe = von(OPFER, 23, 0, 100);
+    Spieler_Angebot a = kauf;
+    a.angenommen = 1;
+    EXPECT_EQ(beantworten(*peer, a, false), 1) << "accepting a purchase";
+    // neither accepted nor turned down: a free move, and an offer beside the accepted one
+    for (const auto& [x, grund] : {std::pair{frei, "Angebot ohne Ablöse!"},
+                                   std::pair{kauf_server, "Ein anderes Angebot ist schon angenommen!"}}) {
+        Fehler_Capture fehler;
+        Spieler_Angebot y = x;
+        y.angenommen = 1;
+        EXPECT_EQ(beantworten(*peer, y, false), 0) << grund;
+        EXPECT_EQ(beantworten(*peer, x, true), 0) << grund;
+        EXPECT_TRUE(fehler.contains(std::string("Richter_Internet_Server_Set_Spieler_Angebot: ") + grund));
+        ASSERT_NE(gespeichert(x.spnr, x.bieter), nullptr) << grund;
+        EXPECT_EQ(gespeichert(x.spnr, x.bieter)->angenommen, 0) << grund;
+    }
+    EXPECT_EQ(beantworten(*peer, leihe, true), 1) << "turning down a loan";
+    EXPECT_EQ(gespeichert(23, OPFER), nullptr);
+    EXPECT_EQ(absagen(OPFER), 1);
+
+    // its own offer for the server's player, withdrawn: no refusal in its own mail
+    ASSERT_TRUE(anbieten_und_behalten(*peer, angebot_von(FEIND, SERVER, 5, 100)));
+    EXPECT_EQ(beantworten(*peer, angebot_von(FEIND, SERVER, 5, 100), true), 1);
+    EXPECT_EQ(gespeichert(5, FEIND), nullptr);
+    EXPECT_EQ(absagen(FEIND), 0) << "a withdrawal read as a refusal";
+    // its own extension offer, then the player's offers are void: the other bidder hears it
+    Teamspieler_Wert(305, FEIND, 24, 12, 1);
+    Spieler_Angebot verlaengerung = angebot_von(FEIND, FEIND, 24, 0);
+    verlaengerung.monate = 36;
+    ASSERT_TRUE(anbieten_und_behalten(*peer, verlaengerung));
+    von(OPFER, 24, 100, 0);
+    Richter_Alle_Angebote_Zu_Einem_Spieler_Loeschen(24);
+    EXPECT_EQ(gespeichert(24, FEIND), nullptr);
+    EXPECT_EQ(absagen(FEIND), 0) << "a club told that its own offers were refused";
+    EXPECT_EQ(absagen(OPFER), 2);
+}
 
 // The offer form greys the purchase and loan rockers for a player of the market and for the
 // club's own player, and a loan offer leaves without a purchase fee: such terms are refused, with
@@ -120,6 +281,9 @@ TEST_F(MarktAngebot, TermsTheOfferFormCannotMakeAreRefused)
     server_starten();
     auto peer = mit_verein();
     const int32_t markt = Transfermarkt_Team;
+    // contracts the form's lengths fit: an extension of two years beyond one, a loan of two years
+    Teamspieler_Wert(305, FEIND, 21, 12, 1);
+    Teamspieler_Wert(305, CUPVEREIN, OHNE_LIGA, 36, 1);
     struct Fall {
         const char* name;
         int32_t verein, spnr;
