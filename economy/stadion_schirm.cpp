@@ -212,8 +212,9 @@ const char* Stadion_Top_Abweisung(int32_t team, const Stadion_Top& alt, int32_t 
     if (top_teams < 0 || top_teams > 1 || immer < 0 || immer > 1) return "Schalter";
     // each switch turns the other off
     if (top_teams && immer && !(alt.top_teams && alt.immer)) return "beide Schalter";
-    if (zuschlag != int32_t(alt.zuschlag) && (zuschlag < 5 || zuschlag > 35 || zuschlag % 5)) return "Zuschlag";
-    if (grenze != alt.platz_grenze && (grenze < 1 || grenze > Stadion_Platz_Eintraege(team))) return "Platz";
+    // within the menus' widest range always; a step of the menu unless left as it was
+    if (zuschlag < 5 || zuschlag > 35 || (zuschlag != int32_t(alt.zuschlag) && zuschlag % 5)) return "Zuschlag";
+    if (grenze < 1 || grenze > 33 || (grenze != alt.platz_grenze && grenze > Stadion_Platz_Eintraege(team))) return "Platz";
     return nullptr;
 }
 

@@ -570,9 +570,9 @@ TEST_F(Schirm_Geld, WhatNoScreenCanSendIsRefused)
     e.modell = uint8_t(bau.einzel), e.firma = uint8_t(bau.einzel_firma), e.plaetze = 1, e.zustand = 100;
     const int32_t leer = bau.leer;
     d->slot[leer] = Stadion_Slot{};
-    // a firm of the clubs' exchange that has not gone public, at a price
-    Bank_Boerse[2].firma[5][0] = 0;
-    Bank_Boerse[2].kurs[5] = 10.0f;
+    // a firm whose name is gone, at a price: the firm list does not show it
+    Bank_Boerse[0].firma[5][0] = 0;
+    Bank_Boerse[0].kurs[5] = 10.0f;
     const float preise[STADION_TRIBUENEN] = {10, 10, 10, 10, 10, 10};
     const auto top = [&](uint32_t top_teams, uint32_t immer, uint32_t zuschlag, uint32_t grenze) {
         return Bild().w(FEIND).w(top_teams).w(immer).w(zuschlag).w(grenze).w(1).roh(preise, sizeof preise).b;
@@ -602,7 +602,7 @@ TEST_F(Schirm_Geld, WhatNoScreenCanSendIsRefused)
         {"deposit for 3 months", 1028, "iF4F4iiic", geld(100000, FEIND, -1, 3, 1), true},
         {"deposit under a mark", 1028, "iF4F4iiic", geld(0.5f, FEIND, -1, 3, 1), false},
         {"credit beyond the line", 1028, "iF4F4iiic", geld(13000000, -1, FEIND, 12, 0), false},
-        {"shares of a firm without a name", 1029, "iiiii", Bild().w(0).w(FEIND).w(1).w(2).w(5).b, false},
+        {"shares of a firm without a name", 1029, "iiiii", Bild().w(0).w(FEIND).w(1).w(0).w(5).b, false},
         {"selling shares not held", 1029, "iiiii", Bild().w(0).w(FEIND).w(uint32_t(-5)).w(0).w(1).b, false},
         {"surcharge 12 %", 1016, "viiiiiC24", top(0, 0, 12, 3), false},
         {"surcharge 35 %", 1016, "viiiiiC24", top(0, 0, 35, 3), true},
