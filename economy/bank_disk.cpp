@@ -21,7 +21,9 @@
 //   1027 in: team;                out: the 6000-byte ring, u32 index
 //   1028 in: f32 amount, f32 rate, giver, taker, months, u8 deposit flag; out: result, amount, rate
 //   1029 in: team, count, exchange, firm; out: result
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstring>
 
 #include "database/team.h"
@@ -500,6 +502,12 @@ static int32_t senden(int32_t anfrage, std::vector<uint8_t>* block) { return fer
 
 static bool team_ist_aufrufer(int32_t team) { return team >= 0 && uint32_t(team) == Handelndes_Team; }
 
+static int32_t abweisen(int32_t anfrage, const char* grund)
+{
+    Print_Fehler("Bank: Anfrage %d von Team %d abgewiesen (%s)", anfrage, int32_t(Handelndes_Team), grund);
+    return 0;
+}
+
 static int32_t server_anfrage(int32_t anfrage, Leser& l, Schreiber& s)
 {
     switch (anfrage) {
@@ -569,27 +577,43 @@ static int32_t server_anfrage(int32_t anfrage, Leser& l, Schreiber& s)
         const int32_t h = int32_t(Handelndes_Team);
         const bool kredit = art == 0 && geber == -1 && nehmer == h;
         const bool anlage = art == 1 && geber == h && nehmer == -1;
-        if (!l.ganz() || h < 0 || !(kredit || anlage) || monate < 1 || monate > 48 || !endlich(betrag) || betrag <= 0 ||
-            !endlich(zins) || (zins < 0 && zins != -1.0f) || zins > 100) {
-            Print_Fehler("Bank: Anfrage %d von Team %d abgewiesen", anfrage, h);
-            return 0;
-        }
+        // The investment page sends a term of its table and an amount of its rocker (the buttons
+        // ask for one of at least 1 DM); credits between managers go through the arbiter.
+        const char* grund = nullptr;
+        if (!l.ganz()) grund = "Format";
+        else if (h < 0 || !(kredit || anlage)) grund = "Geber oder Nehmer";
+        else if (std::find(std::begin(Bank_Laufzeit), std::end(Bank_Laufzeit), monate) == std::end(Bank_Laufzeit))
+            grund = "Laufzeit";
+        else if (!endlich(betrag) || betrag < 1.0f) grund = "Betrag";
+        else if (!endlich(zins) || (zins < 0 && zins != -1.0f) || zins > 100) grund = "Zins";
+        if (grund) return abweisen(anfrage, grund);
         // The rate is the bank's for the term, whatever the client names.
         const int32_t ti = Bank_Laufzeit_Index(monate);
         zins = kredit ? Bank_Kredit_Zins[ti] : Bank_Anlage_Zins[ti];
+        // The correction of a refused amount goes to the client, never onto this PC's own rocker.
+        const float wippe = Bank_Wippe_Betrag;
         const int32_t r = Bank_Betrag_Anlegen(geber, nehmer, betrag, monate, art, zins) ? 1 : 0;
         s.f32(r ? betrag : Bank_Wippe_Betrag);
         s.f32(zins);
-        return r;
+        Bank_Wippe_Betrag = wippe;
+        return r ? r : abweisen(anfrage, kredit ? "Kreditrahmen" : "Kontostand");
     }
     case BANK_AKTIEN_TRANSFER: {
         const int32_t team = l.i32(), anzahl = l.i32(), e = l.i32(), firma = l.i32();
-        if (!l.ganz() || !team_ist_aufrufer(team) || anzahl == 0 || e < 0 || e >= BANK_BOERSEN ||
-            anzahl > Bank_Aktien_Limit[e] || anzahl < -Bank_Aktien_Limit[e]) {
-            Print_Fehler("Bank: Anfrage %d von Team %d abgewiesen", anfrage, int32_t(Handelndes_Team));
-            return 0;
-        }
-        return Bank_Aktien_Handel(team, anzahl, e, firma) ? 1 : 0;
+        // The rocker counts from 1 to the exchange's limit; the firm list shows the firms with a
+        // name; a sale is of what the club holds.
+        const char* grund = nullptr;
+        if (!l.ganz()) grund = "Format";
+        else if (!team_ist_aufrufer(team)) grund = "fremder Verein";
+        else if (e < 0 || e >= BANK_BOERSEN || firma < 1 || firma >= BANK_FIRMEN || !Bank_Boerse[e].firma[firma][0])
+            grund = "Firma";
+        else if (anzahl == 0 || anzahl > Bank_Aktien_Limit[e] || anzahl < -Bank_Aktien_Limit[e]) grund = "Anzahl";
+        else if (anzahl < 0 && Bank_Max_Aktien(team, e, firma, 1) < -anzahl) grund = "nicht im Besitz";
+        if (grund) return abweisen(anfrage, grund);
+        const int32_t anzahl_wippe = Bank_Aktien_Anzahl;
+        const int32_t r = Bank_Aktien_Handel(team, anzahl, e, firma) ? 1 : 0;
+        Bank_Aktien_Anzahl = anzahl_wippe;
+        return r ? r : abweisen(anfrage, "Kontostand oder Limit");
     }
     default:
         return 0;

@@ -420,11 +420,8 @@ Menue_Kontextmenue* gegner_menue(Menue_Icon*)
 {
     static std::string momentan;
     static std::vector<std::string> namen;
-    const int32_t land = Team_Wert(167, team(), 0, 0);
-    gegner_liste.clear();
+    gegner_liste = Trainingslager_Freundschaft_Gegner(team());
     namen.clear();
-    for (int32_t t = 0; t < Team_Anzahl && int32_t(gegner_liste.size()) < MENUE_KONTEXT_EINTRAEGE - 1; ++t)
-        if (t != team() && Team_Wert(167, t, 0, 0) == land) gegner_liste.push_back(t);
     momentan = gegner >= 0 ? Oek_Fmt("Momentan: %s", Team_String(TEAM_NAME, gegner, nullptr, 0)) : std::string("Momentan: Kein Gegner");
     Menue_Init_Kontextmenue(&Kontext_Menue, "Freundschaftsspiel gegen:", 0, POPUP_WAEHLBAR, gegner_gewaehlt);
     Kontext_Menue.texte[0] = momentan.c_str();

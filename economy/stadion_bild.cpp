@@ -13,6 +13,7 @@
 #include "database/team.h"
 #include "economy/bank.h"
 #include "economy/stadion_intern.h"
+#include "economy/stadion_schirm.h"
 #include "gameflow/globals.h"
 #include "platform/string_util.h"
 #include "platform/bytes.h"
@@ -358,6 +359,23 @@ Stadion_Daten* aufrufer_stadion(int32_t team)
     return Stadion_Finden(team);
 }
 
+int32_t abweisen(int32_t anfrage, const char* grund)
+{
+    Print_Fehler("Stadion: Anfrage %d von Team %d abgewiesen (%s)", anfrage, int32_t(Handelndes_Team), grund);
+    return 0;
+}
+
+const char* renovierung_grund(Stadion_Renovierung r)
+{
+    switch (r) {
+    case Stadion_Renovierung::NICHTS_GEBAUT: return "nichts gebaut";
+    case Stadion_Renovierung::BAUARBEITEN: return "Bauarbeiten";
+    case Stadion_Renovierung::BESTER_ZUSTAND: return "Zustand 100";
+    case Stadion_Renovierung::MOEGLICH: break;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 int32_t Stadion_Server_Anfrage(int32_t anfrage, const uint8_t* daten, uint32_t laenge, std::vector<uint8_t>* antwort)
@@ -386,15 +404,19 @@ int32_t Stadion_Server_Anfrage(int32_t anfrage, const uint8_t* daten, uint32_t l
         float preise[STADION_TRIBUENEN];
         for (float& p : preise) p = l.f32();
         Stadion_Daten* d = aufrufer_stadion(team);
-        if (!l.ok || l.pos != laenge || !d || !preise_gueltig(preise)) return 0;
+        if (!l.ok || l.pos != laenge) return abweisen(anfrage, "Format");
+        if (!d) return abweisen(anfrage, "fremder Verein");
+        // the rockers run from 0 to 50 DM
+        if (!preise_gueltig(preise)) return abweisen(anfrage, "Preis");
+        // the screen sends its surcharge settings only for a record that has them
+        if (anfrage == STADION_TOP_SETZEN && !d->hat_top) return abweisen(anfrage, "kein Topzuschlag");
         if (anfrage == STADION_TOP_SETZEN) {
-            if (zuschlag < 5 || zuschlag > 35 || grenze < 1 || grenze > 33) return 0;
-            if (d->hat_top) {
-                d->top.top_teams = top_teams ? 1 : 0;
-                d->top.immer = immer ? 1 : 0;
-                d->top.zuschlag = float(zuschlag);
-                d->top.platz_grenze = grenze;
-            }
+            if (const char* grund = Stadion_Top_Abweisung(team, d->top, top_teams, immer, zuschlag, grenze))
+                return abweisen(anfrage, grund);
+            d->top.top_teams = uint8_t(top_teams);
+            d->top.immer = uint8_t(immer);
+            d->top.zuschlag = float(zuschlag);
+            d->top.platz_grenze = grenze;
         }
         std::memcpy(d->preis, preise, sizeof preise);
         return 1;
@@ -403,7 +425,9 @@ int32_t Stadion_Server_Anfrage(int32_t anfrage, const uint8_t* daten, uint32_t l
         l.f32();
         const int32_t team = l.i32(), slot = l.i32(), modell = l.i32(), firma = l.i32(), plaetze = l.i32();
         Stadion_Daten* d = aufrufer_stadion(team);
-        if (!l.ok || l.pos != laenge || !d || !Stadion_Bau_Gueltig(slot, modell, firma, plaetze)) return 0;
+        if (!l.ok || l.pos != laenge) return abweisen(anfrage, "Format");
+        if (!d) return abweisen(anfrage, "fremder Verein");
+        if (const char* grund = Stadion_Auftrag_Abweisung(*d, slot, modell, firma, plaetze)) return abweisen(anfrage, grund);
         // the price the club pays is the one the screen shows, computed here and never taken
         // from the request
         const float preis = Stadion_Auftrag_Preis(*d, slot, modell, firma, plaetze);
@@ -415,7 +439,11 @@ int32_t Stadion_Server_Anfrage(int32_t anfrage, const uint8_t* daten, uint32_t l
         l.f32();
         const int32_t team = l.i32(), slot = l.i32();
         Stadion_Daten* d = aufrufer_stadion(team);
-        if (!l.ok || l.pos != laenge || !d || slot < 0 || slot >= STADION_SLOTS) return 0;
+        if (!l.ok || l.pos != laenge) return abweisen(anfrage, "Format");
+        if (!d) return abweisen(anfrage, "fremder Verein");
+        if (slot < 0 || slot >= STADION_SLOTS) return abweisen(anfrage, "Block");
+        if (const char* grund = renovierung_grund(Stadion_Renovierung_Pruefen(d->slot[slot], Stadion_Heute())))
+            return abweisen(anfrage, grund);
         const float preis = std::trunc(Stadion_Renovierungskosten_Von(*d, slot));
         const bool ok = Stadion_Renovieren(team, slot, preis);
         f32_anhaengen(antwort, preis);

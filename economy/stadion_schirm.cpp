@@ -1,14 +1,17 @@
 #include "economy/stadion_schirm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "competitions/wettbewerb.h"
 #include "database/team.h"
 #include "economy/bank.h"
 #include "economy/stadion.h"
 #include "economy/stadion_intern.h"
 #include "gameflow/team_requester.h"
 #include "platform/wert.h"
+#include "toolkit/popup.h"
 
 namespace {
 // Slots whose count grows or shrinks without rebuilding the model.
@@ -63,12 +66,34 @@ Stadion_Auftrag Stadion_Auftrag_Berechnen(const Stadion_Daten& d, int32_t slot, 
     return a;
 }
 
+bool Stadion_Slot_In_Arbeit(const Stadion_Slot& s, int32_t heute) { return s.bauende > heute || (s.modell && s.fertig > heute); }
+
+const char* Stadion_Auftrag_Abweisung(const Stadion_Daten& d, int32_t slot, int32_t modell, int32_t firma,
+                                      int32_t plaetze)
+{
+    if (!Stadion_Bau_Gueltig(slot, modell, firma, plaetze)) return "Block, Modell oder Anzahl";
+    const Stadion_Auftrag a = Stadion_Auftrag_Berechnen(d, slot, modell, firma, plaetze);
+    if (!a.moeglich) return "Firma";
+    // a model of one unit has no rocker: the dialog's count is 1
+    if (Stadion_Modell_Max_Plaetze(modell) <= 1 && plaetze != 1) return "Anzahl";
+    if (Stadion_Slot_In_Arbeit(d.slot[slot], Stadion_Heute())) return "Bauarbeiten";
+    if (a.bauen == 0 && a.abreissen == 0) return "nichts zu tun";
+    return nullptr;
+}
+
+Stadion_Renovierung Stadion_Renovierung_Pruefen(const Stadion_Slot& s, int32_t heute)
+{
+    if (s.modell == 0) return Stadion_Renovierung::NICHTS_GEBAUT;
+    if (Stadion_Slot_In_Arbeit(s, heute)) return Stadion_Renovierung::BAUARBEITEN;
+    if (s.zustand >= 100.0f) return Stadion_Renovierung::BESTER_ZUSTAND;
+    return Stadion_Renovierung::MOEGLICH;
+}
+
 bool Stadion_Schirm_Bestellen(int32_t team, int32_t slot, int32_t modell, int32_t firma, int32_t plaetze)
 {
     const Stadion_Daten* d = Stadion_Zeiger(team, 1);
-    if (!d) return false;
+    if (!d || Stadion_Auftrag_Abweisung(*d, slot, modell, firma, plaetze)) return false;
     const Stadion_Auftrag a = Stadion_Auftrag_Berechnen(*d, slot, modell, firma, plaetze);
-    if (!a.moeglich || (a.bauen == 0 && a.abreissen == 0)) return false;
     const std::string abriss =
         a.abreissen > 0 ? formatiert("\r^lDie Kosten für den Abriß der alten Anlagen betragen %s.",
                                      Bank_Betrag_String(a.abrisskosten, team, -1, 0))
@@ -108,12 +133,10 @@ bool Stadion_Schirm_Renovieren(int32_t team, int32_t slot)
             return false;
         bool etwas = false, gesperrt = false;
         for (int32_t i = 0; i < STADION_TRIBUENEN; ++i) {
-            const Stadion_Slot& s = d->slot[i];
-            if (s.modell == 0 || s.zustand >= 100.0f) continue;
-            if (!Stadion_Slot_Fertig(s, Stadion_Heute())) {
-                gesperrt = true;
-                continue;
-            }
+            const Stadion_Renovierung r = Stadion_Renovierung_Pruefen(d->slot[i], Stadion_Heute());
+            // a stand in work counts as blocked only when it needs the renovation
+            if (r == Stadion_Renovierung::BAUARBEITEN && d->slot[i].zustand < 100.0f) gesperrt = true;
+            if (r != Stadion_Renovierung::MOEGLICH) continue;
             etwas = Stadion_Renovieren(team, i, Stadion_Renovierungskosten(team, i)) || etwas;
         }
         if (gesperrt)
@@ -121,18 +144,17 @@ bool Stadion_Schirm_Renovieren(int32_t team, int32_t slot)
         return etwas;
     }
     if (slot >= STADION_SLOTS) return false;
-    const Stadion_Slot& s = d->slot[slot];
-    if (s.modell == 0) {
+    switch (Stadion_Renovierung_Pruefen(d->slot[slot], Stadion_Heute())) {
+    case Stadion_Renovierung::NICHTS_GEBAUT:
         Team_Requester(2, team, "Bevor Sie renovieren, sollten Sie erst etwas bauen.\r Möchten Sie bauen?");
         return false;
-    }
-    if (!Stadion_Slot_Fertig(s, Stadion_Heute())) {
+    case Stadion_Renovierung::BAUARBEITEN:
         Team_Requester(0, team, "Diese Renovierung kann nicht durchgeführt werden, da dort Bauarbeiten stattfinden.");
         return false;
-    }
-    if (s.zustand >= 100.0f) {
+    case Stadion_Renovierung::BESTER_ZUSTAND:
         Team_Requester(0, team, "Der Zustand liegt bei 100%%. Eine Renovierung ist nicht erforderlich.");
         return false;
+    case Stadion_Renovierung::MOEGLICH: break;
     }
     const float kosten = Stadion_Renovierungskosten(team, slot);
     if (!Team_Requester(2, team, "Wollen Sie %s wieder vollständig instandsetzen?\rDie Kosten hierfür betragen %s",
@@ -175,6 +197,25 @@ void Stadion_Schirm_Top_Teams_Schalten(Stadion_Top* top)
 {
     top->top_teams = top->top_teams ? 0 : 1;
     if (top->top_teams) top->immer = 0;
+}
+
+int32_t Stadion_Platz_Eintraege(int32_t team)
+{
+    const Wettbewerb_Id liga = Wettbewerb_Get_Team_Wettbewerb(team, 1);
+    const int32_t anzahl = liga >= 0 ? Wettbewerb_Get_Teams(liga, nullptr) : 0;
+    return std::min({anzahl > 0 ? anzahl : 18, 33, int32_t(MENUE_KONTEXT_EINTRAEGE)});
+}
+
+const char* Stadion_Top_Abweisung(int32_t team, const Stadion_Top& alt, int32_t top_teams, int32_t immer,
+                                  int32_t zuschlag, int32_t grenze)
+{
+    if (top_teams < 0 || top_teams > 1 || immer < 0 || immer > 1) return "Schalter";
+    // each switch turns the other off
+    if (top_teams && immer && !(alt.top_teams && alt.immer)) return "beide Schalter";
+    // within the menus' widest range always; a step of the menu unless left as it was
+    if (zuschlag < 5 || zuschlag > 35 || (zuschlag != int32_t(alt.zuschlag) && zuschlag % 5)) return "Zuschlag";
+    if (grenze < 1 || grenze > 33 || (grenze != alt.platz_grenze && grenze > Stadion_Platz_Eintraege(team))) return "Platz";
+    return nullptr;
 }
 
 std::vector<std::string> Stadion_Zuschlag_Eintraege()

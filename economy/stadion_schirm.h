@@ -7,6 +7,7 @@
 #include <vector>
 
 struct Stadion_Daten;
+struct Stadion_Slot;
 struct Stadion_Top;
 
 // The 22 clickable areas of the stadium plan picture (icons 2166..2187): the six stands, the
@@ -28,6 +29,15 @@ struct Stadion_Auftrag {
 };
 Stadion_Auftrag Stadion_Auftrag_Berechnen(const Stadion_Daten& d, int32_t slot, int32_t modell, int32_t firma,
                                           int32_t plaetze);
+// Why the building dialog cannot send this order (model, firm or count it never offers, work
+// running on the slot, nothing to build or demolish); null when it can. The server asks it too.
+const char* Stadion_Auftrag_Abweisung(const Stadion_Daten& d, int32_t slot, int32_t modell, int32_t firma,
+                                      int32_t plaetze);
+// Whether a building or a renovation is under way on the slot.
+bool Stadion_Slot_In_Arbeit(const Stadion_Slot& s, int32_t heute);
+// Whether the slot menu offers a renovation of the slot, and why not.
+enum class Stadion_Renovierung { MOEGLICH, NICHTS_GEBAUT, BAUARBEITEN, BESTER_ZUSTAND };
+Stadion_Renovierung Stadion_Renovierung_Pruefen(const Stadion_Slot& s, int32_t heute);
 // Asks the manager and orders; true when something was ordered.
 bool Stadion_Schirm_Bestellen(int32_t team, int32_t slot, int32_t modell, int32_t firma, int32_t plaetze);
 // The slot menu's renovation of one slot, or of every stand for -1; true when something was ordered.
@@ -41,6 +51,12 @@ void Stadion_Schirm_Immer_Schalten(Stadion_Top* top);
 void Stadion_Schirm_Top_Teams_Schalten(Stadion_Top* top);
 // The surcharge menu "Topzuschlag ändern:": 5 to 35 percent; entry k sets (k + 1) x 5.
 std::vector<std::string> Stadion_Zuschlag_Eintraege();
+// The places the place menu offers: 1 up to the teams of the club's league, at most 33.
+int32_t Stadion_Platz_Eintraege(int32_t team);
+// Why the top-surcharge settings are none the switches and menus can set from `alt` (a value
+// left as it is always can be); null when they are.
+const char* Stadion_Top_Abweisung(int32_t team, const Stadion_Top& alt, int32_t top_teams, int32_t immer,
+                                  int32_t zuschlag, int32_t grenze);
 // The slot menu's three entries.
 std::vector<std::string> Stadion_Slot_Menue(int32_t team, int32_t slot);
 // Icon 2188's line with the needed average ("noch nicht verfügbar" without prices).

@@ -258,9 +258,7 @@ Menue_Kontextmenue* platz_menue(Menue_Icon*)
 {
     const Stadion_Daten* d = daten();
     if (!d || !d->hat_top) return nullptr;
-    const Wettbewerb_Id liga = Wettbewerb_Get_Team_Wettbewerb(team(), 1);
-    const int32_t anzahl = liga >= 0 ? Wettbewerb_Get_Teams(liga, nullptr) : 0;
-    const int32_t n = std::min({anzahl > 0 ? anzahl : 18, 33, int32_t(MENUE_KONTEXT_EINTRAEGE)});
+    const int32_t n = Stadion_Platz_Eintraege(team());
     menue_texte.clear();
     for (int32_t k = 1; k <= n; ++k) menue_texte.push_back(Oek_Fmt("^tr0038%d^tl0040.Platz", k));
     Menue_Init_Kontextmenue(&Kontext_Menue, "Topzuschlag ändern:", 0, POPUP_WAEHLBAR, platz_gewaehlt);
@@ -496,7 +494,7 @@ int32_t modell_knopf_klick(Menue_Icon* icon, uint32_t)
                                   "in das Stadionbild oder wählen Sie die gewünschte Tribüne über ein Kontextmenü aus.");
         return 1;
     }
-    if (d->slot[modell_slot].bauende > Kalender_Get_Heute()) {
+    if (Stadion_Slot_In_Arbeit(d->slot[modell_slot], Kalender_Get_Heute())) {
         Team_Requester(0, team(), "Hier sind leider Bauarbeiten im Gang. Ein Ausbau ist derzeit nicht möglich.");
         return 1;
     }

@@ -1,5 +1,6 @@
 #include "economy/trainingslager.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "competitions/spiele.h"
@@ -17,6 +18,7 @@
 #include "platform/exit.h"
 #include "platform/print.h"
 #include "platform/zufall.h"
+#include "toolkit/popup.h"
 
 const int32_t Trainingslager_Attribut_Id[TRAININGSLAGER_ATTRIBUTE] = {0, 1, 2, 3, 4, 5, 6, 7, 8,
                                                                        9, 10, 11, 12, 13, 21, 22, 23};
@@ -607,6 +609,16 @@ bool gleiche_buchung(const Trainingslager_Termin& a, const Trainingslager_Termin
 
 }  // namespace
 
+std::vector<int32_t> Trainingslager_Freundschaft_Gegner(int32_t team)
+{
+    std::vector<int32_t> v;
+    const int32_t land = Team_Wert(167, team, 0, 0);
+    // the menu's first line names the chosen opponent
+    for (int32_t t = 0; t < Team_Anzahl && int32_t(v.size()) < MENUE_KONTEXT_EINTRAEGE - 1; ++t)
+        if (t != team && Team_Wert(167, t, 0, 0) == land) v.push_back(t);
+    return v;
+}
+
 bool Trainingslager_Server_Anfrage_Eintragen(int32_t team, int32_t typ, Trainingslager_Buchung* buchung)
 {
     Trainingslager_Termin t[TRAININGSLAGER_BUCHUNGEN];
@@ -614,8 +626,10 @@ bool Trainingslager_Server_Anfrage_Eintragen(int32_t team, int32_t typ, Training
     const int32_t art = buchung->art, ziel = int32_t(buchung->ziel);
     const int32_t erster = int32_t(buchung->erster_tag), letzter = int32_t(buchung->letzter_tag);
     const bool camp = typ == RICHTER_TRAININGSLAGER && art == 1 && camp_gueltig(ziel);
-    const bool freundschaft = typ == RICHTER_FREUNDSCHAFTSSPIEL_VORSCHLAG && art == 2 && ziel >= 0 &&
-                              ziel < Team_Anzahl && ziel != team && erster == letzter;
+    const std::vector<int32_t> gegner =
+        typ == RICHTER_FREUNDSCHAFTSSPIEL_VORSCHLAG ? Trainingslager_Freundschaft_Gegner(team) : std::vector<int32_t>();
+    const bool freundschaft = typ == RICHTER_FREUNDSCHAFTSSPIEL_VORSCHLAG && art == 2 && erster == letzter &&
+                              std::find(gegner.begin(), gegner.end(), ziel) != gegner.end();
     const int32_t slot = erster_freier(t);
     if ((!camp && !freundschaft) || slot < 0 || letzter < erster ||
         int64_t(letzter) - erster + 1 > Trainingslager_Termin_Pruefen(team, ziel, erster, art, 0, 1))

@@ -129,6 +129,9 @@ void Trainingslager_Buchung_Freigeben(int32_t team, const Trainingslager_Buchung
 // server enters the appointment in its own table, and the item is rebuilt from it with the
 // server's slot and price. False, nothing entered, for a request no screen could have made.
 bool Trainingslager_Server_Anfrage_Eintragen(int32_t team, int32_t typ, Trainingslager_Buchung* buchung);
+// The opponents the friendly menu of the booking page offers the club: the other clubs of its
+// nation, as many as the menu holds.
+std::vector<int32_t> Trainingslager_Freundschaft_Gegner(int32_t team);
 // The club's 1320-byte appointment block as a client sends it back (request 33), taken into the
 // server's image `bild`: the programme rows of the camps the server holds, and parties and
 // psychologist appointments new in the client's table that the calendar allows. Everything else

@@ -34,6 +34,13 @@ bool platz_erlaubt(int32_t team, int32_t platz, int32_t bisher)
     return platz == bisher || (platz >= 1 && platz <= Werbung_Letzter_Platz(team));
 }
 
+// The agency or promise the screen could not set, or the contract it could not sign (a sponsor
+// whose offers are gone, a space already let: the client's table may be a day old).
+void abgewiesen(int32_t anfrage, int32_t a, int32_t b)
+{
+    Print_Fehler("Werbung: Anfrage %d von Team %d abgewiesen (%d, %d)", anfrage, int32_t(Handelndes_Team), a, b);
+}
+
 }  // namespace
 
 void Werbung_Set_Fernaufruf(Werbung_Fernaufruf aufruf) { fernaufruf = aufruf; }
@@ -100,14 +107,16 @@ int32_t Werbung_Server_Anfrage(int32_t anfrage, const uint8_t* daten, uint32_t l
         if (laenge != 0) return 0;
         *antwort = Werbepartner_Bild_Schreiben();
         return 1;
-    case WERBUNG_VERTRAG_ABSCHLIESSEN:
-        if (laenge != 12) return 0;
-        return Werbung_Server_Set_Agentur(wert(0), wert(1), wert(2));
+    case WERBUNG_VERTRAG_ABSCHLIESSEN: {
+        const int32_t r = laenge == 12 ? Werbung_Server_Set_Agentur(wert(0), wert(1), wert(2)) : 0;
+        if (!r) abgewiesen(anfrage, laenge == 12 ? wert(1) : -1, laenge == 12 ? wert(2) : -1);
+        return r;
+    }
     case WERBUNG_SCHREIBE_WERTE: {
-        if (laenge != 20) return 0;
         std::vector<uint8_t> block(WERBUNG_TEAM_BYTES);
-        const int32_t r = Werbung_Server_Vertrag(block.data(), wert(0), wert(1), wert(2), wert(3), wert(4));
+        const int32_t r = laenge == 20 ? Werbung_Server_Vertrag(block.data(), wert(0), wert(1), wert(2), wert(3), wert(4)) : 0;
         if (r) *antwort = std::move(block);
+        else abgewiesen(anfrage, laenge == 20 ? wert(1) : -1, laenge == 20 ? wert(2) : -1);
         return r;
     }
     default: return 0;

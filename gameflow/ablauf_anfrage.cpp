@@ -14,10 +14,11 @@
 //   1002 the caller's messages, "iC<=0"; result = image length: 0 u32 count, then per message
 //        460 bytes: i32 index, i32 sender, i32 addressee, i32 sending club, i32 kind, u32 flags,
 //        i32 day, 8 x i32 question, 400 bytes text (NUL inside).
-//   1003 news from a client, "iiC%d": addressee, text bytes, the text (NUL inside, more than blanks); kind 4,
-//        sending club the caller; result = the message's index, -1 not stored.
-//   1012 answer to a question, "iii": index, answer; only a question addressed to the caller's
-//        club; result 1 when answered.
+//   1003 news from a client, "iiC%d": addressee, text bytes (at most a message's 400), the text
+//        (NUL inside, more than blanks); kind 4, sending club the caller; result = the message's
+//        index, -1 not stored.
+//   1012 answer to a question, "iii": index, answer 0 (no) or 1 (yes); only an open question
+//        addressed to the caller's club; result 1 when answered.
 //   1013 the caller's highscore points, "i".
 //   1014, 1020, 1032, 1043 "v": run nothing.
 //   1031 staff list, "iC<=0i": the list's memory form; result = its length.
@@ -174,15 +175,21 @@ bool news_senden(Internet_Aufruf* a)
     a->ergebnis = -1;
     const uint8_t* text = p->daten[0];
     const uint32_t n = p->groesse[0];
-    // The text must end inside its field (nothing is read past what came) and say something:
-    // blanks and control characters alone would arrive as an empty message.
-    if (!text || !n || !std::memchr(text, 0, n)) return true;
-    const std::string klar = String_Klartext(std::string(reinterpret_cast<const char*>(text)));
-    if (klar.find_first_not_of(' ') == std::string::npos) return true;
     const int32_t ziel = p->ints[0];
-    if (ziel < -1 || ziel >= Team_Anzahl) return true;
     const int32_t absender = int32_t(Handelndes_Team);
-    if (absender < 0 || absender >= Team_Anzahl) return true;
+    const auto abweisen = [&](const char* grund) {
+        Print_Fehler("Nachricht von Team %d an Team %d abgewiesen (%s)", absender, ziel, grund);
+        return true;
+    };
+    // The text must end inside its field (nothing is read past what came), fit a message as the
+    // client's own cuts it, and say something: blanks and control characters alone would arrive
+    // as an empty message.
+    if (!text || !n || !std::memchr(text, 0, n)) return abweisen("Text ohne Ende");
+    if (n > uint32_t(NEWS_TEXT_LAENGE)) return abweisen("Text zu lang");
+    const std::string klar = String_Klartext(std::string(reinterpret_cast<const char*>(text)));
+    if (klar.find_first_not_of(' ') == std::string::npos) return abweisen("leerer Text");
+    if (ziel < -1 || ziel >= Team_Anzahl) return abweisen("Empfänger");
+    if (absender < 0 || absender >= Team_Anzahl) return abweisen("Absender");
     if (news_zaehler.size() < size_t(Team_Anzahl)) news_zaehler.resize(size_t(Team_Anzahl));
     News_Zaehler& z = news_zaehler[size_t(absender)];
     if (z.tag != Aktueller_Tag) z = {Aktueller_Tag, 0, 0};
@@ -200,12 +207,20 @@ bool news_senden(Internet_Aufruf* a)
 
 bool frage_beantworten(Internet_Aufruf* a)
 {
-    const int32_t index = a->p->ints[0];
+    const int32_t index = a->p->ints[0], antwort = a->p->ints[1];
     const News_Nachricht* m = News_Get_Nachricht(index);
     a->ergebnis = 0;
-    // Only the club's own question: one addressed to every manager or another club stays open.
-    if (!m || m->team != int32_t(Handelndes_Team)) return true;
-    a->ergebnis = News_Set(index, m->team, a->p->ints[1], 2) ? 1 : 0;
+    // Only the club's own open question, with the mailbox's yes (1) or no (0): one addressed to
+    // every manager or another club stays open.
+    const char* grund = !m || m->team != int32_t(Handelndes_Team) ? "fremde Nachricht"
+                        : !(m->flags & NEWS_FLAG_OFFEN)           ? "keine offene Frage"
+                        : antwort != 0 && antwort != 1            ? "Antwort"
+                                                                  : nullptr;
+    if (grund) {
+        Print_Fehler("Antwort von Team %d auf Nachricht %d abgewiesen (%s)", int32_t(Handelndes_Team), index, grund);
+        return true;
+    }
+    a->ergebnis = News_Set(index, m->team, antwort, 2) ? 1 : 0;
     return true;
 }
 

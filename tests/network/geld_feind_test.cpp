@@ -8,9 +8,13 @@
 #include "database/assistent.h"
 #include "database/datenbank_fern.h"
 #include "database/personal_anheuern.h"
+#include "economy/bank.h"
+#include "economy/stadion.h"
+#include "economy/stadion_schirm.h"
 #include "economy/trainingslager.h"
 #include "economy/werbung.h"
 #include "economy/werbung_intern.h"
+#include "gameflow/news.h"
 
 using namespace netz_test;
 
@@ -513,4 +517,194 @@ TEST_F(Geld, ALineUpTakesOnlyWhatTheScreensSet)
     EXPECT_TRUE(senden(eigene));
     EXPECT_EQ(Teamspieler_Wert(334, FEIND, Bytes_Hole16(eigene.data() + 4), 0, 0), 4);
     EXPECT_EQ(Teamspieler_Wert(300, FEIND, Bytes_Hole16(eigene.data() + 4), 0, 0), 77);
+}
+
+namespace {
+
+// The bank, the stadium and the mailbox beside the club's records: the club's account with a
+// million, a stadium with the top surcharge, an open question of the server's to the club.
+struct Schirm_Geld : Geld {
+    int32_t frage = -1;
+    void SetUp() override
+    {
+        Geld::SetUp();
+        News_Init();
+        Bank_Init();
+        Bank_Neues_Spiel();
+        ASSERT_TRUE(Bank_Konto_Einrichten(FEIND, 1000000, 0));
+        Stadion_Init();
+        Stadion_Daten vorlage{};
+        vorlage.hat_top = 1;
+        vorlage.top.zuschlag = 10;
+        vorlage.top.platz_grenze = 3;
+        ASSERT_TRUE(Stadion_Neu(FEIND, &vorlage));
+        const News_Frage f{{3, SERVER, FEIND, HEUTE + 20, 0, 0, 0, -1}};
+        frage = News_Senden(-1, FEIND, SERVER, NEWS_ART_FRAGE, &f, "Freundschaftsspiel?");
+        ASSERT_GE(frage, 0);
+    }
+    void TearDown() override
+    {
+        Stadion_DeInit();
+        Bank_DeInit();
+        News_DeInit();
+        Geld::TearDown();
+    }
+    // Everything a refused request must leave as it was.
+    static std::vector<uint8_t> welt()
+    {
+        std::vector<uint8_t> v = verein_bytes(FEIND);
+        for (const std::vector<uint8_t>& b : {Bank_Block_Bauen(), Stadion_Block_Bauen()}) v.insert(v.end(), b.begin(), b.end());
+        for (int32_t i = 0; i < NEWS_MAX; ++i)
+            if (const News_Nachricht* m = News_Get_Nachricht(i)) {
+                v.push_back(uint8_t(m->flags));
+                v.push_back(uint8_t(m->frage.wort[7]));
+            }
+        v.push_back(uint8_t(richter_items(RICHTER_FREUNDSCHAFTSSPIEL_VORSCHLAG)));
+        return v;
+    }
+};
+
+// A model of the slot with more than one seat and a firm that sells it and one that does not;
+// a model of one unit for another slot.
+struct Bau_Wahl {
+    int32_t slot = -1, modell = -1, firma = -1, fremd = -1, einzel_slot = -1, einzel = -1, einzel_firma = -1, leer = 0;
+};
+Bau_Wahl bau_wahl()
+{
+    Bau_Wahl w;
+    const auto verkauft = [](int32_t m, int32_t f) { return Stadion_Modell[m].firmen[f] != 0; };
+    for (int32_t slot = 0; slot < STADION_SLOTS && w.modell < 0; ++slot) {
+        int32_t n = 0, erstes = 0;
+        Stadion_Slot_Modelle(slot, &n, &erstes);
+        for (int32_t m = erstes; m < erstes + n && w.modell < 0; ++m) {
+            if (Stadion_Modell_Max_Plaetze(m) < 1500) continue;
+            int32_t ja = -1, nein = -1;
+            for (int32_t f = 0; f < STADION_FIRMEN; ++f) (verkauft(m, f) ? ja : nein) = f;
+            if (ja >= 0 && nein >= 0) w.slot = slot, w.modell = m, w.firma = ja, w.fremd = nein;
+        }
+    }
+    for (int32_t slot = 0; slot < STADION_SLOTS && w.einzel < 0; ++slot) {
+        int32_t n = 0, erstes = 0;
+        Stadion_Slot_Modelle(slot, &n, &erstes);
+        for (int32_t m = erstes; m < erstes + n && slot != w.slot && w.einzel < 0; ++m)
+            if (Stadion_Modell_Max_Plaetze(m) <= 1)
+                for (int32_t f = 0; f < STADION_FIRMEN; ++f)
+                    if (verkauft(m, f)) w.einzel_slot = slot, w.einzel = m, w.einzel_firma = f;
+    }
+    while (w.leer == w.slot || w.leer == w.einzel_slot) ++w.leer;
+    return w;
+}
+
+}  // namespace
+
+// What no screen of the manager can send, one request of each kind: a term the investment page
+// does not offer, an amount under a mark, a credit beyond the bank's line (whose correction goes
+// to the client, not onto the server's own rocker), shares of a firm without a name or more than
+// held, a surcharge or place the menus do not offer, both surcharge switches on, building works
+// the dialog does not allow, a renovation the slot menu refuses, an answer other than yes or no
+// or to an answered question, a text longer than a message, a friendly against a club of
+// another nation. Each is refused with its reason and changes nothing; its edge is taken.
+TEST_F(Schirm_Geld, WhatNoScreenCanSendIsRefused)
+{
+    const Bau_Wahl bau = bau_wahl();
+    ASSERT_GE(bau.modell, 0);
+    ASSERT_GE(bau.einzel, 0);
+    Stadion_Daten* d = Stadion_Zeiger(FEIND, 1);
+    ASSERT_NE(d, nullptr);
+    Stadion_Slot& s = d->slot[bau.slot];
+    s.modell = uint8_t(bau.modell), s.firma = uint8_t(bau.firma), s.plaetze = 1000, s.zustand = 80;
+    Stadion_Slot& e = d->slot[bau.einzel_slot];
+    e.modell = uint8_t(bau.einzel), e.firma = uint8_t(bau.einzel_firma), e.plaetze = 1, e.zustand = 100;
+    const int32_t leer = bau.leer;
+    d->slot[leer] = Stadion_Slot{};
+    // a firm whose name is gone, at a price: the firm list does not show it
+    Bank_Boerse[0].firma[5][0] = 0;
+    Bank_Boerse[0].kurs[5] = 10.0f;
+    const float preise[STADION_TRIBUENEN] = {10, 10, 10, 10, 10, 10};
+    const auto top = [&](uint32_t top_teams, uint32_t immer, uint32_t zuschlag, uint32_t grenze) {
+        return Bild().w(FEIND).w(top_teams).w(immer).w(zuschlag).w(grenze).w(1).roh(preise, sizeof preise).b;
+    };
+    const auto bauen = [](int32_t slot, int32_t modell, int32_t firma, int32_t plaetze) {
+        return Bild().w(0).w(1).f(0).w(FEIND).w(uint32_t(slot)).w(uint32_t(modell)).w(uint32_t(firma)).w(uint32_t(plaetze)).b;
+    };
+    const auto geld = [](float betrag, int32_t geber, int32_t nehmer, int32_t monate, uint32_t art) {
+        return Bild().w(0).w(1).f(betrag).w(1).f(-1.0f).w(uint32_t(geber)).w(uint32_t(nehmer)).w(uint32_t(monate)).w(art).b;
+    };
+    const auto text = [](size_t n) {
+        const std::string t(n, 'x');
+        return Bild().w(0).w(OPFER).w(1).roh(t.c_str(), n + 1).b;
+    };
+    const int32_t platz_max = Stadion_Platz_Eintraege(FEIND);
+    Bank_Wippe_Betrag = 50000;
+    struct Fall {
+        const char* name;
+        uint32_t nr;
+        std::string format;
+        std::vector<uint8_t> bild;
+        bool gut;
+    };
+    const std::string c401 = "iiC401", c400 = "iiC400";
+    const Fall faelle[] = {
+        {"credit for 5 months", 1028, "iF4F4iiic", geld(100000, -1, FEIND, 5, 0), false},
+        {"deposit for 3 months", 1028, "iF4F4iiic", geld(100000, FEIND, -1, 3, 1), true},
+        {"deposit under a mark", 1028, "iF4F4iiic", geld(0.5f, FEIND, -1, 3, 1), false},
+        {"credit beyond the line", 1028, "iF4F4iiic", geld(13000000, -1, FEIND, 12, 0), false},
+        {"shares of a firm without a name", 1029, "iiiii", Bild().w(0).w(FEIND).w(1).w(0).w(5).b, false},
+        {"selling shares not held", 1029, "iiiii", Bild().w(0).w(FEIND).w(uint32_t(-5)).w(0).w(1).b, false},
+        {"surcharge 12 %", 1016, "viiiiiC24", top(0, 0, 12, 3), false},
+        {"surcharge 35 %", 1016, "viiiiiC24", top(0, 0, 35, 3), true},
+        {"place beyond the league", 1016, "viiiiiC24", top(0, 0, 35, uint32_t(platz_max + 1)), false},
+        {"last place of the league", 1016, "viiiiiC24", top(0, 0, 35, uint32_t(platz_max)), true},
+        {"both switches", 1016, "viiiiiC24", top(1, 1, 35, uint32_t(platz_max)), false},
+        {"demolition at a firm without the model", 1018, "cF4iiiii", bauen(bau.slot, bau.modell, bau.fremd, 0), false},
+        {"the same seats again", 1018, "cF4iiiii", bauen(bau.slot, bau.modell, bau.firma, 1000), false},
+        {"no unit of a one-unit model", 1018, "cF4iiiii", bauen(bau.einzel_slot, bau.einzel, e.firma, 0), false},
+        {"renovating an empty slot", 1019, "cF4ii", Bild().w(0).w(1).f(0).w(FEIND).w(uint32_t(leer)).b, false},
+        {"renovating at 100 %", 1019, "cF4ii", Bild().w(0).w(1).f(0).w(FEIND).w(uint32_t(bau.einzel_slot)).b, false},
+        {"answer 2", 1012, "iii", Bild().w(0).w(uint32_t(frage)).w(2).b, false},
+        {"answer yes", 1012, "iii", Bild().w(0).w(uint32_t(frage)).w(1).b, true},
+        {"answer to an answered question", 1012, "iii", Bild().w(0).w(uint32_t(frage)).w(0).b, false},
+        {"text of 400 characters", 1003, c401, text(400), false},
+        {"text of 399 characters", 1003, c400, text(399), true},
+    };
+    for (const Fall& f : faelle) {
+        const std::vector<uint8_t> vorher = welt();
+        Fehler_Capture fc;
+        const std::vector<uint8_t> r = peer->aufruf(f.nr, f.format, f.bild);
+        if (f.format[0] != 'v') {
+            ASSERT_FALSE(r.empty()) << f.name;
+        }
+        if (f.gut) {
+            EXPECT_FALSE(fc.contains("abgewiesen")) << f.name;
+            EXPECT_NE(welt(), vorher) << f.name;
+            continue;
+        }
+        EXPECT_TRUE(fc.contains("abgewiesen")) << f.name;
+        EXPECT_EQ(welt(), vorher) << f.name;
+        if (f.format[0] != 'v') {
+            EXPECT_TRUE(r[0] == 0 || (r.size() >= 4 && Bytes_Hole32(r.data()) == 0xFFFFFFFFu)) << f.name;
+        }
+    }
+    EXPECT_EQ(Bank_Wippe_Betrag, 50000.0f) << "the server's own rocker";
+
+    // while a stand is being renovated it takes neither works nor another renovation
+    s.bauende = HEUTE + 3;
+    for (const auto& [nr, format, bild] : {std::tuple(1018u, "cF4iiiii", bauen(bau.slot, bau.modell, bau.firma, 1500)),
+                                           std::tuple(1019u, "cF4ii", Bild().w(0).w(1).f(0).w(FEIND).w(uint32_t(bau.slot)).b)}) {
+        const std::vector<uint8_t> vorher = welt();
+        Fehler_Capture fc;
+        peer->aufruf(nr, format, bild);
+        EXPECT_TRUE(fc.contains("Bauarbeiten")) << nr;
+        EXPECT_EQ(welt(), vorher) << nr;
+    }
+
+    // a friendly against a club of another nation is none the booking page offers
+    const int16_t nation = T_Fix[OPFER].nation;
+    T_Fix[OPFER].nation = int16_t(T_Fix[FEIND].nation + 1);
+    Trainingslager_Buchung b = camp_anfrage(OPFER, HEUTE + 20, HEUTE + 20);
+    b.art = 2;
+    EXPECT_FALSE(anfrage_senden(b, RICHTER_FREUNDSCHAFTSSPIEL_VORSCHLAG));
+    T_Fix[OPFER].nation = T_Fix[FEIND].nation;
+    EXPECT_TRUE(anfrage_senden(b, RICHTER_FREUNDSCHAFTSSPIEL_VORSCHLAG));
+    T_Fix[OPFER].nation = nation;
 }
