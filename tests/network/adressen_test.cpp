@@ -1,7 +1,7 @@
 // Many connections on loopback, each from an address of 127.0.0.0/8: the bound per address as
 // the server's setting, one address that re-opens connections without end, and crowds of
-// participants that never take a club; a newcomer from elsewhere gets in and gets his club all
-// the same.
+// participants that never take a club, with connections that never log in filling the table; a
+// newcomer from elsewhere gets in and gets his club all the same.
 #include <algorithm>
 #include <deque>
 #include <iterator>
