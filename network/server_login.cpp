@@ -93,11 +93,7 @@ static int32_t anmeldungen_von(const uint8_t adresse[4])
 // in his place goes.
 static bool platz_fuer_neuling(const uint8_t adresse[4], bool raeumen)
 {
-    struct Wartend {
-        uint32_t adresse, gewartet;
-        Mitspieler_Eintrag* m;
-    };
-    Wartend w[NETZUSER_ANZAHL];
+    Socket_Wartend w[NETZUSER_ANZAHL];
     int32_t ohne = 0, frei = 0, n = 0;
     const uint32_t jetzt = Netz_Zeit();
     for (Mitspieler_Eintrag& m : Mitspieler) {
@@ -110,24 +106,12 @@ static bool platz_fuer_neuling(const uint8_t adresse[4], bool raeumen)
         if (m.sock_info) w[n++] = {Bytes_Hole32(m.adresse), jetzt - m.sock_info->angenommen, &m};
     }
     if (ohne < SERVER_OHNE_VEREIN_MAX && frei > 0) return true;
-    std::sort(w, w + n, [](const Wartend& a, const Wartend& b) { return a.adresse < b.adresse; });
-    const uint32_t neu = Bytes_Hole32(adresse);
-    const Wartend* wahl = nullptr;
-    int32_t wahl_anzahl = 0;
-    for (int32_t i = 0, j; i < n; i = j) {
-        const Wartend* laengster = &w[i];
-        for (j = i; j < n && w[j].adresse == w[i].adresse; ++j)
-            if (w[j].gewartet > laengster->gewartet) laengster = &w[j];
-        const int32_t anzahl = j - i + (w[i].adresse == neu);
-        if (anzahl > wahl_anzahl || (anzahl == wahl_anzahl && laengster->gewartet > wahl->gewartet)) {
-            wahl = laengster;
-            wahl_anzahl = anzahl;
-        }
-    }
+    const Socket_Wartend* wahl = Socket_Raeumen_Wahl(w, n, Bytes_Hole32(adresse));
     if (!wahl) return frei > 0;
     if (raeumen) {
-        Socket_Log(SOCKET_LOG_INFO, "client %.40s without a club makes room for a newcomer", wahl->m->user_name);
-        Server_User_Logout(wahl->m->sock_info);
+        Mitspieler_Eintrag* m = static_cast<Mitspieler_Eintrag*>(wahl->wer);
+        Socket_Log(SOCKET_LOG_INFO, "client %.40s without a club makes room for a newcomer", m->user_name);
+        Server_User_Logout(m->sock_info);
     }
     return true;
 }

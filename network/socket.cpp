@@ -1,5 +1,6 @@
 #include "network/socket.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -96,6 +97,39 @@ void abweisen(uint32_t h, const Abweisung& a)
     }
     Os_Socket_Send(h, a.nachricht, a.laenge);
     auslaufen(h);
+}
+
+// The accepted connections from the address (four bytes).
+int32_t verbindungen_von(const uint8_t* adresse)
+{
+    int32_t n = 0;
+    for (const Sock_Info& t : Socket_Tabelle)
+        n += t.sock && t.angenommen && std::memcmp(t.peer_adresse + 4, adresse, 4) == 0;
+    return n;
+}
+
+// A full table: the record of the connection that goes for a newcomer from the address, freed;
+// null when every record holds a participant or a refusal on its way. A connection whose log-in
+// is still coming goes too: it has not logged in, and a crowd could otherwise hold the table
+// with log-ins it never ends.
+Sock_Info* platz_machen(const uint8_t* adresse)
+{
+    Socket_Wartend w[SOCKET_ANZAHL];
+    int32_t n = 0;
+    const uint32_t jetzt = Netz_Zeit();
+    for (Sock_Info& s : Socket_Tabelle)
+        if (s.sock && s.angenommen && !s.mitspieler && !s.abweisen)
+            w[n++] = {Bytes_Hole32(s.peer_adresse + 4), jetzt - s.angenommen, &s};
+    const Socket_Wartend* wahl = Socket_Raeumen_Wahl(w, n, Bytes_Hole32(adresse));
+    if (!wahl) return nullptr;
+    Sock_Info* s = static_cast<Sock_Info*>(wahl->wer);
+    const uint8_t* a = s->peer_adresse;
+    Socket_Log(SOCKET_LOG_HI, "Socket_Accept_Connection: table full, %d.%d.%d.%d makes room for a newcomer", a[4], a[5],
+               a[6], a[7]);
+    // Told why it goes, unless a message of its own is half out (the refusal would cut into it).
+    if (!s->sende_status && voll.laenge) Os_Socket_Send(s->sock, voll.nachricht, voll.laenge);
+    Socket_Auslaufen_Lassen(s);
+    return Socket_Get_Socket_Info();
 }
 
 // recv() through the seam: > 0 bytes, 0 closed, -1 would block, -2 error.
@@ -360,7 +394,17 @@ Sock_Info* Socket_Accept_Connection(Sock_Info* lauschend)
         abweisen(h, zu_viele);
         return nullptr;
     }
+    const uint8_t* a = peer;
+    // Counted from accept, not from log-in: connections that never log in fill the table too.
+    // Looked at before a record is taken, so that a refused newcomer makes nobody room.
+    if (adress_grenze > 0 && verbindungen_von(peer + 4) >= adress_grenze) {
+        Socket_Log(SOCKET_LOG_HI, "Socket_Accept_Connection: too many connections from %d.%d.%d.%d", a[4], a[5], a[6],
+                   a[7]);
+        abweisen(h, zu_viele);
+        return nullptr;
+    }
     Sock_Info* neu = Socket_Get_Socket_Info();
+    if (!neu) neu = platz_machen(peer + 4);
     if (!neu) {
         // The connection is off the queue (or it would be offered for ever): the newcomer is told
         // why it goes.
@@ -370,15 +414,6 @@ Sock_Info* Socket_Accept_Connection(Sock_Info* lauschend)
     }
     std::memcpy(neu->peer_adresse, peer, sizeof peer);
     neu->sock = h;
-    const uint8_t* a = neu->peer_adresse;
-    // Counted from accept, not from log-in: connections that never log in fill the table too.
-    if (adress_grenze > 0 && Socket_Verbindungen_Von(neu) > adress_grenze) {
-        Socket_Log(SOCKET_LOG_HI, "Socket_Accept_Connection: too many connections from %d.%d.%d.%d", a[4], a[5], a[6],
-                   a[7]);
-        Socket_Clear_Socket_Info(neu);
-        abweisen(h, zu_viele);
-        return nullptr;
-    }
     const uint32_t jetzt = Netz_Zeit();
     neu->angenommen = jetzt ? jetzt : 1;
     Socket_Log(SOCKET_LOG_INFO, "Socket_Accept_Connet() OK! IP-Adr: %d.%d.%d.%d, Port: %#06x", a[4], a[5], a[6], a[7],
@@ -439,10 +474,26 @@ void Socket_Set_Adressgrenze(int32_t grenze, const uint8_t* nachricht, uint32_t 
 int32_t Socket_Verbindungen_Von(const Sock_Info* s)
 {
     if (!s || !s->sock) return 0;
-    int32_t n = 0;
-    for (const Sock_Info& t : Socket_Tabelle)
-        n += t.sock && (t.angenommen || &t == s) && std::memcmp(t.peer_adresse + 4, s->peer_adresse + 4, 4) == 0;
-    return n;
+    return verbindungen_von(s->peer_adresse + 4) + !s->angenommen;
+}
+
+const Socket_Wartend* Socket_Raeumen_Wahl(Socket_Wartend* w, int32_t n, uint32_t neu)
+{
+    if (!w || n <= 0) return nullptr;
+    std::sort(w, w + n, [](const Socket_Wartend& a, const Socket_Wartend& b) { return a.adresse < b.adresse; });
+    const Socket_Wartend* wahl = nullptr;
+    int32_t wahl_anzahl = 0;
+    for (int32_t i = 0, j; i < n; i = j) {
+        const Socket_Wartend* laengster = &w[i];
+        for (j = i; j < n && w[j].adresse == w[i].adresse; ++j)
+            if (w[j].gewartet > laengster->gewartet) laengster = &w[j];
+        const int32_t anzahl = j - i + (w[i].adresse == neu);
+        if (anzahl > wahl_anzahl || (anzahl == wahl_anzahl && laengster->gewartet > wahl->gewartet)) {
+            wahl = laengster;
+            wahl_anzahl = anzahl;
+        }
+    }
+    return wahl;
 }
 
 // ---- Events ----

@@ -79,6 +79,12 @@ int Socket_Server_Listen(Sock_Info* s);
 int Socket_Connect_Socket(Sock_Info* s, uint16_t port, const uint8_t* ip4);
 int Socket_Async_Select_Event(Sock_Info* s, Os_Window* fenster, uint32_t maske);
 int Socket_Async_Stop_Events(Sock_Info* s, Os_Window* fenster);
+// Accepts the next connection into a free record. A full table: the newcomer takes the record of
+// a connection that has not logged in (nor been refused), from the address that holds the most of
+// them, his own counting him too, the longest waiting there; that one is sent the refusal and
+// ends. A crowd of silent connections thus makes room from its own addresses first, and keeps out
+// a newcomer who waits alone at his address only with as many addresses as records. Null when
+// the connection is refused (pace, bound per address, a table of log-ins only) or accept failed.
 Sock_Info* Socket_Accept_Connection(Sock_Info* lauschend);
 int Socket_Get_Host_Setttings(char* host_name, uint8_t* ip4);
 
@@ -108,6 +114,15 @@ constexpr uint32_t SOCKET_ZUGANG_ABSTAND = 250;
 constexpr int SOCKET_ZUGAENGE = 64;
 // The accepted connections from the record's peer address, the record itself included.
 int32_t Socket_Verbindungen_Von(const Sock_Info* s);
+// Who may make room for a newcomer: the peer address (as Bytes_Hole32 reads its four bytes), how
+// long it has waited, and the record it stands for.
+struct Socket_Wartend {
+    uint32_t adresse, gewartet;
+    void* wer;
+};
+// Of the n candidates, the longest waiting at the address that holds the most of them, the
+// newcomer's address neu counting him too; null when there is none. Sorts the candidates.
+const Socket_Wartend* Socket_Raeumen_Wahl(Socket_Wartend* w, int32_t n, uint32_t neu);
 
 // Stores the event in the record of the connection with this socket and returns the record;
 // null when no connection has that socket.

@@ -1,9 +1,10 @@
 // Many connections on loopback, each from an address of 127.0.0.0/8: the bound per address as
 // the server's setting, one address that re-opens connections without end, and crowds of
-// participants that never take a club; a newcomer from elsewhere gets in and gets his club all
-// the same.
+// participants that never take a club, with connections that never log in filling the table; a
+// newcomer from elsewhere gets in and gets his club all the same.
 #include <algorithm>
 #include <deque>
+#include <iterator>
 
 #include "feind_hilfe.h"
 
@@ -150,6 +151,62 @@ struct Adressen : Feind {
         })) << "he claims his club";
         return true;
     }
+
+    // Connections that never log in, eight from each of the addresses 127.0.2.von to bis - 1.
+    struct Stumm {
+        uint32_t adresse;
+        std::unique_ptr<Roh> roh;
+    };
+    std::vector<Stumm> stumme;
+    void stumme_oeffnen(uint8_t von, uint8_t bis)
+    {
+        for (uint8_t x = von; x < bis; ++x)
+            for (int i = 0; i < NETZ_ANMELDUNGEN_PRO_ADRESSE; ++i)
+                stumme.push_back({0x7F000200u | x, std::make_unique<Roh>(verbinden_von(0x7F000200u | x, tcp_port))});
+    }
+    // Each one the server has closed is opened again at once.
+    void stumme_erneuern()
+    {
+        for (Stumm& s : stumme)
+            if (verbindung_beendet(s.roh->fd)) s.roh = std::make_unique<Roh>(verbinden_von(s.adresse, tcp_port));
+    }
+    // The server's records of accepted connections.
+    static int verbindungen()
+    {
+        return int(std::count_if(std::begin(Socket_Tabelle), std::end(Socket_Tabelle),
+                                 [](const Sock_Info& s) { return s.sock && s.angenommen; }));
+    }
+    static bool tabelle_voll() { return verbindungen() == SOCKET_ANZAHL - 1; }
+
+    // The crowd comes back until it holds every record again, the clock going on as its pace asks;
+    // whether it does.
+    static bool menge_fuellt_tabelle(const std::function<void()>& wiederkehr)
+    {
+        for (int k = 0; k < 400 && !tabelle_voll(); ++k) {
+            wiederkehr();
+            server_schritt();
+            Netz_Warten();
+            uhr_wert += 10;
+        }
+        return tabelle_voll();
+    }
+
+    // Thirty newcomers one after the other, each from an address of its own (127.0.3.x), a quarter
+    // second apart (the silent connections time out meanwhile). Before each the crowd comes back
+    // until it holds every record again, and once more after each. How many were let in and were still there once the crowd had come back.
+    int neulinge_hinter_voller_tabelle(const std::function<void()>& wiederkehr)
+    {
+        int drin = 0, voll = 0;
+        for (uint8_t i = 0; i < 30; ++i) {
+            uhr_wert += 250;
+            voll += menge_fuellt_tabelle(wiederkehr);
+            auto neu = teilnehmer(0x300u | i, "Neuling", false);
+            wiederkehr();
+            drin += neu->angenommen && !neu->beendet();
+        }
+        EXPECT_GE(voll, 28) << "the crowd held the whole table";
+        return drin;
+    }
 };
 
 }  // namespace
@@ -286,4 +343,69 @@ TEST_F(Adressen, ACrowdOfOneAddressFewerThanPlacesKeepsNoNewcomerOut)
 TEST_F(Adressen, ACrowdOfAsManyAddressesAsPlacesDisplacesTheNewcomer)
 {
     EXPECT_FALSE(neuling_bleibt_neben_menge(SERVER_OHNE_VEREIN_MAX));
+}
+
+// 32 addresses hold every record of the server with eight connections each that never log in,
+// each opened again as soon as the server closes it: a newcomer from an address of his own
+// takes the place of one of them and gets in. One whose log-in is slow to come, older than all
+// of them, is not the one who goes when they come back: he waits alone at his address.
+TEST_F(Adressen, SilentConnectionsFillingTheTableKeepNoNewcomerOut)
+{
+    Socket_Set_Uhr(test_uhr);
+    server_starten();
+    Roh spaet(verbinden_von(0x7F000400u, tcp_port));
+    ASSERT_TRUE(schritte_bis([] { return verbindungen() == 1; }));
+    ++uhr_wert;
+    stumme_oeffnen(0, 32);
+    ASSERT_TRUE(schritte_bis([this] {
+        stumme_erneuern();
+        return log_hat("table full, ");
+    })) << "the crowd came to a full table";
+    for (int k = 0; k < 50; ++k) {
+        stumme_erneuern();
+        server_schritt();
+    }
+    ASSERT_TRUE(schritte_bis(tabelle_voll));
+    EXPECT_TRUE(Feind_Peer(std::move(spaet), "Spaet").angenommen);
+    EXPECT_GE(neulinge_hinter_voller_tabelle([this] { stumme_erneuern(); }), 28);
+}
+
+// 24 addresses with eight participants each that claim no club, and 8 addresses with eight
+// silent connections each, fill the table; whoever of them goes comes back at once. Newcomers
+// get in and stay, and so does the program's own client.
+TEST_F(Adressen, WaitingParticipantsAndSilentConnectionsKeepNoNewcomerOut)
+{
+    Socket_Set_Uhr(test_uhr);
+    server_starten();
+    struct Platz {
+        uint8_t x;
+        std::unique_ptr<Feind_Peer> p;
+    };
+    std::vector<Platz> menge;
+    for (uint8_t x = 10; x < 34; ++x)
+        for (int i = 0; i < NETZ_ANMELDUNGEN_PRO_ADRESSE; ++i) {
+            ++uhr_wert;
+            menge.push_back({x, teilnehmer(x, "Menge", true)});
+            ASSERT_TRUE(menge.back().p->angenommen);
+        }
+    stumme_oeffnen(0, 8);
+    ASSERT_TRUE(schritte_bis(tabelle_voll));
+    int wieder = 0;
+    const auto wiederkehr = [&] {
+        stumme_erneuern();
+        for (Platz& p : menge)
+            if (p.p->beendet()) {
+                p.p = teilnehmer(p.x, "Menge", false);
+                wieder += p.p->angenommen;
+            }
+    };
+    EXPECT_GE(neulinge_hinter_voller_tabelle(wiederkehr), 28);
+    EXPECT_GE(wieder, 28) << "each newcomer displaced a participant, who came back";
+
+    ASSERT_TRUE(menge_fuellt_tabelle(wiederkehr));
+    const int code = client_prozess([&] {
+        if (!client_anmelden("Spieler")) return 2;
+        return Client_Login.middle_ware_response == MW_ANTWORT_ANGENOMMEN ? 0 : 3;
+    });
+    EXPECT_EQ(code, 0) << "the program's client gets in too";
 }

@@ -67,6 +67,16 @@ inline Spieler_Angebot angebot_von(int32_t bieter, int32_t verein, int32_t spnr,
     return a;
 }
 
+// Whether the server has ended the connection (what it sent before is read and dropped).
+inline bool verbindung_beendet(int fd)
+{
+    uint8_t b[4096];
+    ssize_t r;
+    while ((r = recv(fd, b, sizeof b, MSG_DONTWAIT)) > 0) {
+    }
+    return r == 0;
+}
+
 struct Feind_Peer {
     Roh roh;
     // Whether the server took the log-in.
@@ -82,15 +92,7 @@ struct Feind_Peer {
         if (d.size() == MW_USER_LOGIN_GROESSE) Mw_User_Login_Lesen(d.data(), &a);
         angenommen = a.middle_ware_response == MW_ANTWORT_ANGENOMMEN;
     }
-    // Whether the server has ended the connection (what it sent before is read and dropped).
-    bool beendet() const
-    {
-        uint8_t b[4096];
-        ssize_t r;
-        while ((r = recv(roh.fd, b, sizeof b, MSG_DONTWAIT)) > 0) {
-        }
-        return r == 0;
-    }
+    bool beendet() const { return verbindung_beendet(roh.fd); }
     void block(const std::vector<uint8_t>& b) const { roh.senden(gepackt_gerahmt(b)); }
     void steuersignal(uint32_t code, int32_t team) const { block(Bild().w(STEUERSIGNAL_MARKE).w(code).w(uint32_t(team)).b); }
     // A remote call; the reply's block (after its format), or empty when the reply did not come.

@@ -78,6 +78,11 @@ TEST_F(Login, AcceptedVersionMismatchAndTheUserLog)
     EXPECT_NE(inhalt.find(",Anna,"), std::string::npos);
     EXPECT_NE(inhalt.find("logout,"), std::string::npos);
     EXPECT_NE(inhalt.find(",127.0.0.9,0x3412,"), std::string::npos) << inhalt;
+    // The log-in refused for its version is in the log too, with the answer it got.
+    const size_t bert = inhalt.find(",Bert,");
+    ASSERT_NE(bert, std::string::npos) << inhalt;
+    const std::string zeile = inhalt.substr(bert, inhalt.find("\r\n", bert) - bert);
+    EXPECT_EQ(zeile.substr(zeile.rfind(',') + 1), std::to_string(MW_ANTWORT_VERSION)) << zeile;
 }
 
 TEST_F(Login, SecondLoginOnOneConnectionAndFullTableRegisterNothing)
