@@ -23,11 +23,11 @@ Boerse Bank_Boerse[BANK_BOERSEN];
 
 static const char* const BOERSE_NAME[BANK_BOERSEN] = {"Frankfurt", "New York", "Liga"};
 static const char* const FIRMEN[2][BANK_FIRMEN - 1] = {
-    {"Rheinstahl Hütten", "Nordlicht Energie", "Hanse Logistik", "Albtal Chemie", "Mainwerk Maschinen",
+    {"Lippetal Hütten", "Nordlicht Energie", "Hanse Logistik", "Albtal Chemie", "Mainwerk Maschinen",
      "Isar Versicherung", "Spree Medien", "Weserbrau", "Elbufer Bau", "Taunus Pharma", "Moselglas",
      "Schwarzwald Uhren"},
-    {"Lakeshore Steel", "Prairie Oil", "Harbor Freight Lines", "Bluewater Foods", "Summit Software",
-     "Redwood Timber", "Canyon Airways", "Liberty Mutual Trust", "Granite Telecom", "Maple Motors",
+    {"Lakeshore Steel", "Tumbleweed Oil", "Gullwing Freight Lines", "Bluewater Foods", "Quillmark Software",
+     "Redwood Timber", "Sagebrush Airways", "Old Mill Mutual Trust", "Cobblestone Telecom", "Fernbrook Motors",
      "Silverline Mining", "Orchard Pharmaceuticals"}};
 
 void Bank_Boersen_Vorbelegen()

@@ -36,8 +36,8 @@ const char* const PARTNER_NAMEN[WERBEPARTNER_ANZAHL] = {
     "Bäckerei Goldkruste",   "Molkerei Wiesengrund",    "Getränke Quellblau",   "Brauerei Tannenkrug",
     "Autohaus Rasenblitz",   "Möbelhaus Polsterbach",   "Versicherung Sicherhafen", "Baumarkt Schraubwerk",
     "Kaffee Bohnenglück",    "Reifenwerk Haftgut",      "Elektro Funkenflug",   "Bausparkasse Ziegelstein",
-    "Reederei Nordwelle",    "Stahlwerk Eisenhut",      "Chemiewerk Farbtopf",  "Sender Bildfunk",
-    "Kanal Rundblick",       "Fernsehen Weitsicht",     "Sportkanal Anstoß",    "Sender Flimmerkiste",
+    "Reederei Nordwelle",    "Stahlwerk Eisenhut",      "Chemiewerk Farbtopf",  "Sender Bildwelle",
+    "Kanal Fernglas",        "Fernsehen Weitsicht",     "Sportkanal Kreidestrich", "Sender Flimmerschein",
 };
 
 struct Agentur {
@@ -567,7 +567,7 @@ const char* Werbung_Banden_Name(int32_t k)
     static constexpr const char* FUELLER[WERBUNG_BANDE_BILDER - WERBEPARTNER_ANZAHL] = {
         "Mühle Kornfeld",       "Schreinerei Hobelspan", "Optik Scharfblick",   "Gärtnerei Blattgrün",
         "Druckerei Tintenklecks", "Fahrräder Speichenglanz", "Metzgerei Landschmaus", "Reisebüro Fernweh",
-        "Spedition Kilometerfix", "Sparkasse Münzturm",  "Bäder Wellenschlag",  "Eiscafé Frostzapfen"};
+        "Spedition Kilometerfix", "Geldhaus Münzturm",    "Bäder Wellenschlag",  "Eiscafé Frostzapfen"};
     if (k >= 0 && k < WERBEPARTNER_ANZAHL) return PARTNER_NAMEN[k];
     if (k >= WERBEPARTNER_ANZAHL && k < WERBUNG_BANDE_BILDER) return FUELLER[k - WERBEPARTNER_ANZAHL];
     return "";

@@ -67,6 +67,7 @@ static void engine_hooks_registrieren()
     Team_Requester_Set_Anzeige(
         [](int32_t modus, int32_t team, const char* text) { return Menue_Requester(modus, team, text, nullptr, nullptr, 0); });
     Read_Config_Set_Start_Option_Abfrage(Eingang_Get_Start_Option_Byte);
+    Disk_Set_Spiel_Laeuft_Abfrage(Eingang_Get_Spiel_Gestartet);
     Win95_Set_Socket_Hook(Socket_Window_Message);
     Os_Set_Script_Game_Hook(Ablauf_Skript_Zeile);
     // The text check of the tests: every text drawn is followed onto the screen.

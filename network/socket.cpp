@@ -8,6 +8,7 @@
 
 #include "platform/bytes.h"
 #include "platform/os/os_socket.h"
+#include "platform/print.h"
 #include "platform/win95.h"
 
 Sock_Info Socket_Tabelle[SOCKET_ANZAHL];
@@ -168,10 +169,7 @@ bool pruefen(Sock_Info* s, const char* name)
 
 void Socket_Log(int level, const char* format, ...)
 {
-    static const bool debug = [] {
-        const char* v = std::getenv("DORVIN_DEBUG");
-        return v && std::strcmp(v, "1") == 0;
-    }();
+    const bool debug = Print_Debug_An();
     // Nobody reads it: no formatting on the busy paths.
     if (!log_hook && !debug && (!konsole_offen || level == SOCKET_LOG_INFO)) return;
     char text[1024];
@@ -191,8 +189,10 @@ void Socket_Log(int level, const char* format, ...)
 
 void Socket_Set_Log_Hook(std::function<void(int, const char*)> hook) { log_hook = std::move(hook); }
 
+// The console is the terminal's standard error: it opens only when the developer asks for it.
 void Socket_Debug_Console_Open()
 {
+    if (!Print_Debug_An()) return;
     Debug_Console_Open();
     konsole_offen = true;
 }
@@ -201,6 +201,7 @@ void Socket_Debug_Console_Write(const char* text) { Debug_Console_Write(text); }
 
 void Socket_Debug_Console_Close()
 {
+    if (!konsole_offen) return;
     Debug_Console_Close();
     konsole_offen = false;
 }

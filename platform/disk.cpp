@@ -376,6 +376,15 @@ Position_Eintrag positionen[DISK_POSITIONEN] = {
 
 std::string spielstand_ordner = "spielstand";
 char letzter_name[260];
+Disk_Spiel_Laeuft_Abfrage spiel_laeuft = nullptr;
+
+bool laufendes_spiel() { return !spiel_laeuft || spiel_laeuft(); }
+
+// The sentence after a refused load: what the player is left with.
+const char* danach()
+{
+    return laufendes_spiel() ? "Das laufende Spiel bleibt erhalten." : "Es geht mit dem Startmenü weiter.";
+}
 
 // A message the user sees, also handed to the error sink so that tests can read it.
 void disk_meldung(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -401,6 +410,8 @@ bool endet_mit(const char* s, const char* ende)
 uint32_t Disk_Crc32(uint32_t crc, const uint8_t* daten, size_t laenge) { return crc32_weiter(crc, daten, laenge); }
 
 void Disk_Set_Falten(bool an) { falten_erlaubt = an; }
+
+void Disk_Set_Spiel_Laeuft_Abfrage(Disk_Spiel_Laeuft_Abfrage abfrage) { spiel_laeuft = abfrage; }
 
 namespace {
 
@@ -984,27 +995,27 @@ bool spielstand_laden(const char* name, bool merken)
                      pfad, version);
         return false;
     case Pruefung::BESCHAEDIGT:
-        disk_meldung("Der Spielstand \"%s\" ist beschädigt und kann nicht geladen werden. Das laufende "
-                     "Spiel bleibt erhalten.",
-                     pfad);
+        disk_meldung("Der Spielstand \"%s\" ist beschädigt und kann nicht geladen werden. %s", pfad, danach());
         return false;
     }
 
     Abbild abbild;
     abbild.daten->reserve(groesse);  // the running game is usually about as large as the file
     if (!abbild_schreiben(abbild)) {
-        disk_meldung("Der Spielstand \"%s\" kann nicht geladen werden, weil sich das laufende Spiel nicht "
-                     "sichern lässt. Das laufende Spiel bleibt erhalten.",
-                     pfad);
+        if (laufendes_spiel())
+            disk_meldung("Der Spielstand \"%s\" kann nicht geladen werden, weil sich das laufende Spiel nicht "
+                         "sichern lässt. Das laufende Spiel bleibt erhalten.",
+                         pfad);
+        else
+            disk_meldung("Der Spielstand \"%s\" kann nicht geladen werden. %s", pfad, danach());
         return false;
     }
     for (int i = 0; i < DISK_POSITIONEN; ++i) {
         if (!positionen[i].leser || bereich_lesen(i, p, bereiche[size_t(i)], version)) continue;
         Print_Fehler("Disk_Spielstand_Laden: Block %d nicht gelesen", i + 1);
-        if (abbild_zuruecklesen(abbild, i))
-            disk_meldung("Der Spielstand \"%s\" konnte nicht vollständig geladen werden. Das laufende Spiel "
-                         "bleibt erhalten.",
-                         pfad);
+        // Without a running game there is nothing to lose when the image does not come back whole.
+        if (abbild_zuruecklesen(abbild, i) || !laufendes_spiel())
+            disk_meldung("Der Spielstand \"%s\" konnte nicht vollständig geladen werden. %s", pfad, danach());
         else
             disk_meldung("Der Spielstand \"%s\" konnte nicht vollständig geladen werden, und das laufende "
                          "Spiel ließ sich nicht ganz wiederherstellen.",

@@ -156,6 +156,11 @@ bool Disk_Spielstand_Speichern(const char* name);
 bool Disk_Spielstand_Laden(const char* name);
 // The same load for a tool that only reads a savegame: the registry's last savegame stays.
 bool Disk_Spielstand_Einsehen(const char* name);
+// Whether a game is running while a savegame loads, so that a refused load says what follows:
+// the running game stays, or the start menu comes. The game registers it at start-up; without
+// it a game counts as running.
+using Disk_Spiel_Laeuft_Abfrage = bool (*)();
+void Disk_Set_Spiel_Laeuft_Abfrage(Disk_Spiel_Laeuft_Abfrage abfrage);
 
 // A savegame file as plain data: per module position the payloads of its blocks. For tools and
 // tests that look into savegames or build them.

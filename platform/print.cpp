@@ -19,6 +19,10 @@ static bool debug_enabled()
     return debug_to_stderr == 1;
 }
 
+bool Print_Debug_An() { return debug_enabled(); }
+
+void Print_Set_Debug(int an) { debug_to_stderr = an < 0 ? -1 : an ? 1 : 0; }
+
 void Print_Fehler_Set_Hook(Print_Fehler_Hook hook) { fehler_hook = std::move(hook); }
 
 Print_Fehler_Hook Print_Fehler_Get_Hook() { return fehler_hook; }

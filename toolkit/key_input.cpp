@@ -134,10 +134,15 @@ void warten_bis_los()
 int32_t Key_Input_Text_Breite(const Font_Record* font, const char* text, int32_t n)
 {
     if (!font || !text || n <= 0) return 0;
+    // As the printer moves its pen: the glyph table starts at the blank, a cell font advances by
+    // its cell, bold by one more; control characters are not drawn.
+    const int32_t fix = int32_t(font->fixed_advance), fett = font->bold && !font->derived ? 1 : 0;
     int32_t b = 0;
     for (int32_t i = 0; i < n && text[i]; ++i) {
         const uint8_t c = uint8_t(text[i]);
-        b += int32_t(font->glyph_width[c] + font->spacing + font->extra_advance[c]);
+        if (c < 32) continue;
+        const int g = c - 32;
+        b += (fix ? fix : int32_t(font->glyph_width[g] + font->spacing + font->extra_advance[g])) + fett;
     }
     return b;
 }

@@ -58,6 +58,13 @@ TEST_F(BankBoerseTest, NewGameFillsTheLeagueAndEveryHistoryWithoutBooking)
             for (float v : b.verlauf[i]) EXPECT_GE(v, 15.0f) << b.name << " " << i;
     for (int32_t i = 0; i < BANK_FIRMEN; ++i) EXPECT_EQ(Bank_Boerse[0].ziel[i], Bank_Boerse[0].kurs[i]);
     EXPECT_EQ(Bank_Waehrungsfaktor[0], 100.0f);
+    // The firms of the two exchanges are named whole (a cut name fills its field) and each once.
+    for (int32_t e = 0; e < 2; ++e)
+        for (int32_t i = 1; i < BANK_FIRMEN; ++i) {
+            const char* name = Bank_Boerse[e].firma[i];
+            EXPECT_TRUE(std::strlen(name) > 3 && std::strlen(name) < 28) << name;
+            for (int32_t j = 1; j < i; ++j) EXPECT_STRNE(Bank_Boerse[e].firma[j], name);
+        }
 }
 
 TEST_F(BankBoerseTest, MatchesResetToTheBaseValueAndMoveHalfTheTime)

@@ -74,6 +74,19 @@ TEST_F(Werbung, PricesReputationImageAndTextsKeepTheirBounds)
     }
 }
 
+// Every sponsor stands in the table under its whole name, and no two boards read alike.
+TEST_F(Werbung, SponsorsAndBoardsHaveWholeNamesOfTheirOwn)
+{
+    for (int32_t k = 0; k < WERBUNG_BANDE_BILDER; ++k) {
+        const std::string name = Werbung_Banden_Name(k);
+        EXPECT_GT(name.size(), 3u) << k;
+        if (k < WERBEPARTNER_ANZAHL) {
+            EXPECT_EQ(name, Werbepartner_Tabelle[k].name);
+        }
+        for (int32_t j = 0; j < k; ++j) EXPECT_NE(name, Werbung_Banden_Name(j));
+    }
+}
+
 TEST_F(Werbung, SigningTakesTheLowestFreeBoardAndEndsOnTheTwentyEighth)
 {
     const int32_t m = manager[0];

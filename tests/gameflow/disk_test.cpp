@@ -449,6 +449,51 @@ TEST_F(Disk, RefusedBlockGivesTheModulesReadBeforeItTheirStateBack)
     EXPECT_TRUE(cap.contains("das laufende Spiel ließ sich nicht ganz wiederherstellen"));
 }
 
+// A refused load says what the player is left with: the running game, or, before any game runs
+// (a savegame named on the command line), the start menu; without the game's answer a game runs.
+bool spiel_laeuft_antwort = false;
+bool spiel_laeuft_test() { return spiel_laeuft_antwort; }
+
+TEST_F(Disk, RefusedLoadSaysWhatFollows)
+{
+    ASSERT_TRUE(Disk_Spielstand_Speichern("gut"));
+    Bytes kaputt = lies(datei("gut"));
+    kaputt.push_back(0);
+    schreib(datei("kaputt"), kaputt);
+    struct Zurueck {
+        ~Zurueck() { Disk_Set_Spiel_Laeuft_Abfrage(nullptr); }
+    } zurueck;
+    const std::string erhalten = "Das laufende Spiel bleibt erhalten.", startmenue = "Es geht mit dem Startmenü weiter.";
+    const struct {
+        Disk_Spiel_Laeuft_Abfrage abfrage;
+        bool laeuft;
+        const std::string& folgt;
+        const std::string& nie;
+    } faelle[] = {{nullptr, false, erhalten, startmenue},
+                  {spiel_laeuft_test, true, erhalten, startmenue},
+                  {spiel_laeuft_test, false, startmenue, erhalten}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.folgt + (f.abfrage ? "" : " (ohne Abfrage)"));
+        Disk_Set_Spiel_Laeuft_Abfrage(f.abfrage);
+        spiel_laeuft_antwort = f.laeuft;
+        Fehler_Capture cap;
+        EXPECT_FALSE(Disk_Spielstand_Laden("kaputt"));
+        EXPECT_TRUE(cap.contains("ist beschädigt und kann nicht geladen werden. " + f.folgt));
+        // A module refuses its block: the modules before it take their image back.
+        c_lehnt_ab = true;
+        EXPECT_FALSE(Disk_Spielstand_Laden("gut"));
+        EXPECT_TRUE(cap.contains("konnte nicht vollständig geladen werden. " + f.folgt));
+        // One of them will not take it back either: only a running game has something to lose.
+        lesungen = 0;
+        a_lehnt_ab_ab = 2;
+        EXPECT_FALSE(Disk_Spielstand_Laden("gut"));
+        EXPECT_EQ(cap.contains("ließ sich nicht ganz wiederherstellen"), f.laeuft || !f.abfrage);
+        EXPECT_FALSE(cap.contains(f.nie));
+        c_lehnt_ab = false;
+        a_lehnt_ab_ab = 0;
+    }
+}
+
 TEST_F(Disk, ReaderExpectingAnotherLengthFailsTheLoad)
 {
     ASSERT_TRUE(Disk_Spielstand_Speichern("laenge"));

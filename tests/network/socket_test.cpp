@@ -1,6 +1,7 @@
 // Framing of the socket layer, fed through the receive seam, and the layer's notifications over
 // a real loopback connection.
 #include "netz_hilfe.h"
+#include "platform/print.h"
 #include "relais.h"
 
 using namespace netz_test;
@@ -206,6 +207,34 @@ TEST_F(Netz_Test, LoopbackSendsResumeAndNotificationsFollowTheData)
 
 // The test relay of the slow-line tests: what goes in comes out whole and in order at the other
 // end, in both directions, and no byte before its delay and the line's rate allow.
+// The debug console is the terminal: without DORVIN_DEBUG the trace lines ("Server Mode", each
+// key typed, the layer's errors) stay off standard error, which carries what the player reads.
+TEST(Konsole, TraceLinesReachStandardErrorOnlyWithDebug)
+{
+    struct Zurueck {
+        ~Zurueck()
+        {
+            Socket_Debug_Console_Close();
+            Print_Set_Debug(-1);
+        }
+    } zurueck;
+    for (const int debug : {0, 1}) {
+        SCOPED_TRACE(debug ? "DORVIN_DEBUG=1" : "ohne DORVIN_DEBUG");
+        Print_Set_Debug(debug);
+        testing::internal::CaptureStderr();
+        Socket_Debug_Console_Open();
+        Print_Log(0xF0000, "Server Mode");
+        Print_Log(0, "tasten_code: %d %c", 83, 'S');
+        Socket_Log(SOCKET_LOG_HI, "Socket create failed.");
+        Socket_Debug_Console_Close();
+        Print_Log(0, "nach dem Schliessen");
+        const std::string fehler = testing::internal::GetCapturedStderr();
+        for (const char* zeile : {"Server Mode", "tasten_code: 83 S", "Socket create failed."})
+            EXPECT_EQ(fehler.find(zeile) != std::string::npos, debug == 1) << zeile << " in: " << fehler;
+        EXPECT_EQ(fehler.find("nach dem Schliessen"), std::string::npos);
+    }
+}
+
 TEST(Relais, PassesBytesWholeNoSoonerThanDelayAndRateAllow)
 {
     const uint16_t ziel = netz_test::freier_port();

@@ -183,6 +183,50 @@ TEST_F(Dialoge, FileNamesWithCodesAreListedAsCharacters)
     EXPECT_EQ(f->bold, fett);
 }
 
+// The name field's caret stands right behind the name's last pixel, umlauts or not: the field
+// measures the characters as the printer draws them.
+TEST_F(Dialoge, NameFieldCaretStandsRightBehindTheName)
+{
+    const std::string bilder = std::string(DORVIN_BINARY_DIR) + "/toolkit_caret_" + std::to_string(getpid());
+    std::system(("mkdir -p " + bilder).c_str());
+    constexpr int32_t FELD_X = 130, FELD_Y = 326, FELD_W = 380, FELD_H = 14;
+    const uint16_t gelb = Grafik_Farbe(15, 15, 0);
+    for (const char* name : {"Basis", "Spiel ö März", "ÄÖÜ äöü ß", "Öl", "Müll 2000"}) {
+        SCOPED_TRACE(name);
+        const std::string bild = bilder + "/feld.png";
+        Menue_Dialog_Fenster_Erzwingen(true);
+        // End: the caret is drawn at once; Escape leaves the dialog.
+        Os_Script_Load_Text("key 35\ndump " + bild + "\nkey 27\nwait 50\n");
+        char datei[WIN95_DATEINAME_GROESSE];
+        std::snprintf(datei, sizeof datei, "%s", name);
+        EXPECT_EQ(Win95_Save_File_Dialog(datei, "Spielstand", "*.sgv"), 0);
+        Menue_Dialog_Fenster_Erzwingen(false);
+        Os_Script_Stop();
+        Programm_Ende = 0;
+        std::vector<uint16_t> p;
+        int w = 0, h = 0;
+        ASSERT_TRUE(Png_Lesen(bild, p, w, h, false));
+        ASSERT_GE(w, FELD_X + FELD_W);
+        ASSERT_GE(h, FELD_Y + FELD_H);
+        const uint16_t grund = p[size_t(FELD_Y + 1) * size_t(w) + size_t(FELD_X + FELD_W - 3)];
+        int32_t strich = -1, striche = 0, tinte = -1;
+        for (int32_t x = FELD_X; x < FELD_X + FELD_W; ++x) {
+            bool gelb_da = false, tinte_da = false;
+            for (int32_t y = FELD_Y; y < FELD_Y + FELD_H; ++y) {
+                const uint16_t c = p[size_t(y) * size_t(w) + size_t(x)];
+                gelb_da |= c == gelb;
+                tinte_da |= c != gelb && c != grund;
+            }
+            if (gelb_da) strich = x, ++striche;
+            if (tinte_da) tinte = x;
+        }
+        EXPECT_EQ(striche, 1) << "one caret";
+        ASSERT_GE(tinte, FELD_X) << "the name is drawn";
+        EXPECT_EQ(strich, tinte + 1) << "caret at " << strich << ", name ends at " << tinte;
+    }
+    std::system(("rm -rf " + bilder).c_str());
+}
+
 TEST_F(Dialoge, ListRemembersItsChoiceWithinTheList)
 {
     EXPECT_EQ(liste(10, "answer 7\n"), 7);
