@@ -97,7 +97,7 @@ TEST(EigeneBox, WithoutAFontTheOwnCapitalsWriteAndAnUmlautKeepsItsVowel)
     } faelle[] = {{"a", 'A'}, {"z", 'Z'}, {"Z", 'Z'}, {"\xC4", 'A'}, {"\xE4", 'A'}, {"\xD6", 'O'}, {"\xF6", 'O'},
                   {"\xDC", 'U'}, {"\xFC", 'U'}, {"\xDF", 'S'}, {"9", '9'}, {"%", '%'}};
     for (const auto& f : faelle) {
-        SCOPED_TRACE(f.zeichen);
+        SCOPED_TRACE(testing::Message() << "character " << int(static_cast<unsigned char>(f.zeichen[0])));
         const char capital[2] = {f.capital, 0};
         const Os_Box z = Os_Box_Zeichnen("Meldung:", f.zeichen, ok, 1, 0, 640, 480);
         const Os_Box c = Os_Box_Zeichnen("Meldung:", capital, ok, 1, 0, 640, 480);
@@ -309,6 +309,12 @@ struct Mit_Fenster {
     ~Mit_Fenster() { Os_Kopflos_Stand = alt; }
 };
 
+// Only the queue is looked at, not a script of the program's, however the test ends.
+struct Skript_Gehalten {
+    const bool alt = Os_Script_Halten(true);
+    ~Skript_Gehalten() { Os_Script_Halten(alt); }
+};
+
 // A program folder whose debug font has solid glyphs `breite` x 9, the blank empty.
 struct Programm_Ordner {
     Test_Temp_Ordner ordner{"box_schrift"};
@@ -350,6 +356,7 @@ TEST(EigeneBox, TheProgramsFontIsReadForTheFirstBoxOnlyAndGivenBackWithItsLender
         }
         EXPECT_TRUE(zeichnen().pixel == eigen.pixel) << "after its lender the own capitals again";
         { Win95_Box_Schrift ohne_box; }  // lends and ends without a box: nothing read, nothing freed
+        EXPECT_TRUE(zeichnen().pixel == eigen.pixel) << "a box after a lender that saw none";
     }
     {
         Programm_Ordner fuenf(5);
@@ -419,7 +426,7 @@ TEST_F(EigeneBoxImFenster, WindowEventsRedrawTheBoxAndReachTheGameAndClosingAnsw
         {SDL_QUIT, 0, 1, {{WM_CLOSE, 0, 0}}, 1},
         {SDL_MOUSEMOTION, 0, 0, {}, 1},
     };
-    const bool gehalten = Os_Script_Halten(true);
+    Skript_Gehalten gehalten;
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.typ << "/" << int(f.fenster));
         Os_Clear_Messages();
@@ -439,7 +446,6 @@ TEST_F(EigeneBoxImFenster, WindowEventsRedrawTheBoxAndReachTheGameAndClosingAnsw
         }
         EXPECT_FALSE(Os_Take_Message(&m));
     }
-    Os_Script_Halten(gehalten);
 }
 
 TEST_F(EigeneBoxImFenster, TheDialogsCapitalsDrawEveryRowOfTheirGlyphs)
