@@ -89,9 +89,11 @@ const Os_Box_Schrift* box_schrift_laden()
 }
 }  // namespace
 
+// Lending costs nothing: the font is read only when the window draws a box itself, which a
+// headless run or a desktop whose own box opens never asks for.
 Win95_Box_Schrift::Win95_Box_Schrift()
 {
-    if (Os_Headless() || !*Pfad_Programm) return;
+    if (!*Pfad_Programm) return;
     Os_Set_Box_Schrift_Laden(box_schrift_laden);
     aktiv_ = true;
 }

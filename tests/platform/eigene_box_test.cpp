@@ -2,15 +2,24 @@
 // question in a box of its own and takes the answer as the desktop's box would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "common/capture.h"
+#include "common/temp_ordner.h"
 #include "platform/os/os.h"
 #include "platform/os/os_box.h"
+#include "platform/os/os_dialog.h"
 #include "platform/os/os_display.h"
 #include "platform/os/os_intern.h"
 #include "platform/os/os_sdl_laden.h"
+#include "platform/win95.h"
+#include "tools/datagen/font_datei.h"
 
 namespace {
 
@@ -79,6 +88,23 @@ TEST(EigeneBox, WithoutAFontTheOwnCapitalsWriteAndAnUmlautKeepsItsVowel)
     const Os_Box b = Os_Box_Zeichnen("Meldung:", "besch\xE4" "digt", ok, 1, 0, 640, 480);
     EXPECT_GT(tinte(a, 10, 24, a.w - 10, a.knopf[0].y, SCHWARZ), 100u);
     EXPECT_TRUE(a.pixel == b.pixel) << "lower case as capitals, the umlaut as its vowel";
+
+    // Each character as the capital it is drawn with, at twice the glyph's size; the ends of the
+    // alphabet and every umlaut.
+    const struct {
+        const char* zeichen;
+        char capital;
+    } faelle[] = {{"a", 'A'}, {"z", 'Z'}, {"Z", 'Z'}, {"\xC4", 'A'}, {"\xE4", 'A'}, {"\xD6", 'O'}, {"\xF6", 'O'},
+                  {"\xDC", 'U'}, {"\xFC", 'U'}, {"\xDF", 'S'}, {"9", '9'}, {"%", '%'}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "character " << int(static_cast<unsigned char>(f.zeichen[0])));
+        const char capital[2] = {f.capital, 0};
+        const Os_Box z = Os_Box_Zeichnen("Meldung:", f.zeichen, ok, 1, 0, 640, 480);
+        const Os_Box c = Os_Box_Zeichnen("Meldung:", capital, ok, 1, 0, 640, 480);
+        const std::string bits = Os_Glyphe_3x5(f.capital);
+        EXPECT_EQ(tinte(z, 3, 24, z.w - 3, z.knopf[0].y, SCHWARZ), 4u * size_t(std::count(bits.begin(), bits.end(), '1')));
+        EXPECT_TRUE(z.pixel == c.pixel);
+    }
 }
 
 // The SDL back end against a stand-in of SDL whose own message boxes fail, as on an X server
@@ -87,7 +113,9 @@ namespace {
 
 struct Sdl_Bild {
     std::deque<SDL_Event> ereignisse;
-    int ereignisse_fehlten = 0, texturen = 0, box_ueber_bild = 0;
+    int ereignisse_fehlten = 0, texturen = 0, box_ueber_bild = 0, box_gezeigt = 0;
+    Uint8 farbe[3] = {};
+    std::vector<SDL_Rect> schwarz;  // the rectangles filled in black
     char objekte[16] = {};
     SDL_Texture* box_textur = nullptr;
     std::vector<uint16_t> box_pixel;
@@ -126,12 +154,24 @@ protected:
         t.SDL_DestroyWindow = [](SDL_Window*) {};
         t.SDL_CreateRenderer = [](SDL_Window*, int, Uint32) { return reinterpret_cast<SDL_Renderer*>(&sdl.objekte[1]); };
         t.SDL_DestroyRenderer = [](SDL_Renderer*) {};
-        t.SDL_SetRenderDrawColor = [](SDL_Renderer*, Uint8, Uint8, Uint8, Uint8) { return 0; };
+        t.SDL_SetRenderDrawColor = [](SDL_Renderer*, Uint8 r, Uint8 g, Uint8 b, Uint8) {
+            sdl.farbe[0] = r, sdl.farbe[1] = g, sdl.farbe[2] = b;
+            return 0;
+        };
+        t.SDL_RenderFillRect = [](SDL_Renderer*, const SDL_Rect* r) {
+            if (r && !sdl.farbe[0] && !sdl.farbe[1] && !sdl.farbe[2]) sdl.schwarz.push_back(*r);
+            return 0;
+        };
+        t.SDL_RenderDrawRect = [](SDL_Renderer*, const SDL_Rect*) { return 0; };
+        t.SDL_InitSubSystem = [](Uint32) { return 0; };
+        t.SDL_QuitSubSystem = [](Uint32) {};
+        t.SDL_PumpEvents = [] {};
         t.SDL_RenderSetLogicalSize = [](SDL_Renderer*, int, int) { return 0; };
         t.SDL_RenderClear = [](SDL_Renderer*) { return sdl.bild.clear(), 0; };
         t.SDL_RenderPresent = [](SDL_Renderer*) {
             sdl.gezeigt = sdl.bild;
             sdl.box_ueber_bild += sdl.bild.size() == 2 && sdl.bild[0] != sdl.box_textur && sdl.bild[1] == sdl.box_textur;
+            sdl.box_gezeigt += !sdl.bild.empty() && sdl.bild.back() == sdl.box_textur;
         };
         t.SDL_RenderCopy = [](SDL_Renderer*, SDL_Texture* tx, const SDL_Rect*, const SDL_Rect* ziel) {
             sdl.bild.push_back(tx);
@@ -257,4 +297,176 @@ TEST_F(EigeneBoxImFenster, TheMessageStandsOverTheFrameUntilItsButtonThenTheFram
         EXPECT_EQ(sdl.texturen, 1) << "the frame's texture only";
         EXPECT_EQ(Os_Mouse_X(), 33) << "the pointer stands where the mouse went meanwhile";
     }
+}
+
+namespace {
+
+// While it lives the stand-in is the window's back end, as in a run with a desktop: the layer
+// routes the boxes and dialogs to it instead of answering them headless.
+struct Mit_Fenster {
+    const int alt = Os_Kopflos_Stand.load();
+    Mit_Fenster() { Os_Kopflos_Stand = 0; }
+    ~Mit_Fenster() { Os_Kopflos_Stand = alt; }
+};
+
+// Only the queue is looked at, not a script of the program's, however the test ends.
+struct Skript_Gehalten {
+    const bool alt = Os_Script_Halten(true);
+    ~Skript_Gehalten() { Os_Script_Halten(alt); }
+};
+
+// A program folder whose debug font has solid glyphs `breite` x 9, the blank empty.
+struct Programm_Ordner {
+    Test_Temp_Ordner ordner{"box_schrift"};
+    char alt[sizeof Pfad_Programm];
+    explicit Programm_Ordner(int breite, bool kaputt = false)
+    {
+        std::memcpy(alt, Pfad_Programm, sizeof alt);
+        std::snprintf(Pfad_Programm, sizeof Pfad_Programm, "%s", ordner.pfad.c_str());
+        Font_Bild f;
+        f.name = "term6";
+        f.width = uint32_t(224 * breite);
+        f.height = 9;
+        f.pixels.assign(size_t(f.width) * f.height, 0xFF);
+        for (int i = 0; i < 224; ++i) f.strip_x[i] = uint32_t(i * breite), f.glyph_width[i] = uint32_t(breite);
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < breite; ++x) f.pixels[size_t(y) * f.width + size_t(x)] = 0;
+        std::vector<uint8_t> bytes = Font_Datei_Toxf(f);
+        if (kaputt) bytes.resize(100);
+        Font_Datei_Schreiben(bytes, ordner / "term6.fnt");
+    }
+    ~Programm_Ordner() { std::memcpy(Pfad_Programm, alt, sizeof alt); }
+};
+
+}  // namespace
+
+TEST(EigeneBox, TheProgramsFontIsReadForTheFirstBoxOnlyAndGivenBackWithItsLender)
+{
+    const char* ok[] = {"OK"};
+    auto zeichnen = [&] { return Os_Box_Zeichnen("Meldung:", "Wollen Sie?", ok, 1, 0, 640, 480); };
+    const Os_Box eigen = zeichnen();
+    auto text_tinte = [](const Os_Box& b) { return tinte(b, 3, 17, b.w - 3, b.knopf[0].y, SCHWARZ); };
+    {
+        Programm_Ordner vier(4);
+        {
+            Win95_Box_Schrift schrift;
+            const Os_Box a = zeichnen();
+            EXPECT_EQ(text_tinte(a), 10u * 4u * 9u) << "\"Wollen Sie?\" in the folder's font";
+            EXPECT_TRUE(zeichnen().pixel == a.pixel) << "the second box of one lender";
+        }
+        EXPECT_TRUE(zeichnen().pixel == eigen.pixel) << "after its lender the own capitals again";
+        { Win95_Box_Schrift ohne_box; }  // lends and ends without a box: nothing read, nothing freed
+        EXPECT_TRUE(zeichnen().pixel == eigen.pixel) << "a box after a lender that saw none";
+    }
+    {
+        Programm_Ordner fuenf(5);
+        Win95_Box_Schrift schrift;
+        EXPECT_EQ(text_tinte(zeichnen()), 10u * 5u * 9u) << "the next lender's font, not the last one's";
+    }
+    {
+        Fehler_Capture fehler;
+        Programm_Ordner kaputt(4, true);
+        {
+            Win95_Box_Schrift schrift;
+        }
+        EXPECT_TRUE(fehler.texts.empty()) << "no box, no font read";
+        Win95_Box_Schrift schrift;
+        EXPECT_TRUE(zeichnen().pixel == eigen.pixel) << "a damaged font: the own capitals";
+        EXPECT_TRUE(fehler.contains("term6.fnt"));
+    }
+    EXPECT_TRUE(zeichnen().pixel == eigen.pixel);
+}
+
+TEST_F(EigeneBoxImFenster, TheMessageAndTheRoleQuestionWriteWithTheProgramsFont)
+{
+    Programm_Ordner vier(4);
+    Mit_Fenster fenster;
+    const uint32_t offen = Win95_Dialog_Offen;
+    const struct {
+        const char* titel;
+        int (*zeigen)();
+        int antwort;
+    } faelle[] = {
+        {"Server+Client oder Client?", [] { return Win95_Rollen_Dialog(); }, 0},
+        {"Meldung:", [] { return Win95_Meldung("Wollen Sie?"); }, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        sdl.box_pixel.clear();
+        sdl.ereignisse.push_back(ereignis(SDL_KEYDOWN, 0, 0, SDLK_ESCAPE));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(f.zeigen(), f.antwort);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(sdl.ereignisse_fehlten, 0);
+        ASSERT_EQ(sdl.box_pixel.size(), size_t(sdl.box_w) * size_t(sdl.box_h));
+        // The caption in white in the title bar, every character a solid 4 x 9 block.
+        size_t weiss = 0, zeichen = 0;
+        for (int y = 3; y < 20; ++y)
+            for (int x = 3; x < sdl.box_w - 3; ++x) weiss += sdl.box_pixel[size_t(y) * size_t(sdl.box_w) + size_t(x)] == WEISS;
+        for (const char* p = f.titel; *p; ++p) zeichen += *p != ' ';
+        EXPECT_EQ(weiss, zeichen * 4u * 9u);
+    }
+    EXPECT_EQ(Win95_Dialog_Offen, offen);
+}
+
+TEST_F(EigeneBoxImFenster, WindowEventsRedrawTheBoxAndReachTheGameAndClosingAnswersAndEndsTheGame)
+{
+    const struct {
+        Uint32 typ;
+        Uint8 fenster;
+        int antwort;  // 0: Escape answered after the event
+        std::vector<Os_Message> nachrichten;
+        int gezeigt;
+    } faelle[] = {
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED, 0, {}, 2},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_SIZE_CHANGED, 0, {}, 2},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED, 0, {{WM_ACTIVATEAPP, 1, 0}}, 2},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST, 0, {{WM_ACTIVATEAPP, 0, 0}}, 2},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_CLOSE, 1, {{WM_CLOSE, 0, 0}}, 1},
+        {SDL_QUIT, 0, 1, {{WM_CLOSE, 0, 0}}, 1},
+        {SDL_MOUSEMOTION, 0, 0, {}, 1},
+    };
+    Skript_Gehalten gehalten;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.typ << "/" << int(f.fenster));
+        Os_Clear_Messages();
+        sdl.box_gezeigt = 0;
+        SDL_Event e = ereignis(f.typ);
+        e.window.event = f.fenster;
+        sdl.ereignisse.push_back(e);
+        if (!f.antwort) sdl.ereignisse.push_back(ereignis(SDL_KEYDOWN, 0, 0, SDLK_ESCAPE));
+        EXPECT_EQ(Os_Sdl_Role_Dialog("Server+Client oder Client?", "Wollen Sie?"), f.antwort);
+        EXPECT_EQ(sdl.ereignisse_fehlten, 0);
+        EXPECT_EQ(sdl.box_gezeigt, f.gezeigt) << "a window event draws the box again, for an uncovered window";
+        Os_Message m{};
+        for (const Os_Message& soll : f.nachrichten) {
+            ASSERT_TRUE(Os_Take_Message(&m));
+            EXPECT_EQ(m.message, soll.message);
+            EXPECT_EQ(m.wparam, soll.wparam);
+        }
+        EXPECT_FALSE(Os_Take_Message(&m));
+    }
+}
+
+TEST_F(EigeneBoxImFenster, TheDialogsCapitalsDrawEveryRowOfTheirGlyphs)
+{
+    Mit_Fenster fenster;
+    const std::string text = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ.:/-(),?!_'\"+%az";
+    sdl.schwarz.clear();
+    Os_Status_Fenster("Verbindung", text.c_str(), "", 0);
+    Os_Status_Fenster(nullptr, nullptr, nullptr, -1);
+    // The text stands at (20, 20), 3 x 3 pixels a bit, 12 pixels a character.
+    std::vector<std::string> bilder(text.size(), std::string(15, '0'));
+    for (const SDL_Rect& r : sdl.schwarz) {
+        if (r.y < 20 || r.y >= 35 || r.x < 20) continue;
+        const size_t i = size_t(r.x - 20) / 12, spalte = size_t(r.x - 20) % 12 / 3, zeile = size_t(r.y - 20) / 3;
+        ASSERT_TRUE(i < text.size() && spalte < 3 && r.w == 3 && r.h == 3);
+        bilder[i][zeile * 3 + spalte] = '1';
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = char(std::toupper(static_cast<unsigned char>(text[i])));
+        EXPECT_EQ(bilder[i], Os_Glyphe_3x5(c)) << text[i];
+    }
+    EXPECT_EQ(bilder[text.find('Z')], "111001010100111");
+    EXPECT_EQ(bilder[text.find('U')], "101101101101111");
 }
