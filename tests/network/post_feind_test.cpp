@@ -483,7 +483,7 @@ TEST_F(Post, AQuestionNoCreditScreenSendsIsRefused)
         int32_t an;
         std::array<int32_t, 8> w;
     } const faelle[] = {
-        {OPFER, {5, OPFER, OPFER, heute + 30, 1000, 5, 12, -1}},  // in another club's name
+        {OPFER, {5, SERVER, OPFER, heute + 30, 1000, 5, 12, -1}}, // in another club's name
         {OPFER, {5, FEIND, SERVER, heute + 30, 1000, 5, 12, -1}}, // to another than the addressee
         {OPFER, {6, FEIND, OPFER, heute + 30, 1000, 5, 12, -1}},  // an advertising renewal
         {FEIND, {5, FEIND, FEIND, heute + 30, 1000, 5, 12, -1}},  // to itself
