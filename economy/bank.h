@@ -247,6 +247,12 @@ void Bank_Set_Buchung_Protokoll(Bank_Buchung_Protokoll protokoll);
 // Asks the manager of `geber` for a credit of the rocker amount over the chosen term at the
 // wished rate (a question in the news); true when the request was sent.
 bool Bank_Kredit_Anfrage(int32_t geber, int32_t zinswunsch);
+// The lender's text of a credit request (question type 5: borrower, lender, deadline, amount,
+// rate, months), built from the record alone, so that what the lender reads is what a yes
+// books. False, with an empty text, for a record no request screen makes: another type, the
+// same or an unknown club, an amount not above 0, a rate outside 0..11, a term the bank has not.
+struct News_Frage;
+bool Bank_Kredit_Anfrage_Text(const News_Frage& frage, char* text, size_t n);
 // The rows of Aktuelles_Team's credits and deposits (at most 150) with their help texts, or the
 // empty-list row (no help).
 struct Bank_Anlagen_Zeile {

@@ -249,12 +249,32 @@ std::vector<Bank_Menue_Eintrag> Bank_Kreditgeber_Eintraege(int32_t laufzeit, int
     return m;
 }
 
+static const char* monat_einheit(int32_t monate) { return monate == 1 ? "Monat" : "Monate"; }
+
+bool Bank_Kredit_Anfrage_Text(const News_Frage& f, char* text, size_t n)
+{
+    if (!text || !n) return false;
+    text[0] = 0;
+    const int32_t nehmer = f.wort[1], geber = f.wort[2], betrag = f.wort[4], zins = f.wort[5], monate = f.wort[6];
+    bool laufzeit = false;
+    for (int32_t m : Bank_Laufzeit) laufzeit = laufzeit || m == monate;
+    const auto club = [](int32_t t) { return Bank_Team_Gueltig(t) && t < Team_Anzahl; };
+    if (f.wort[0] != 5 || !club(nehmer) || !club(geber) || nehmer == geber || betrag <= 0 ||
+        zins < 0 || zins > 11 || !laufzeit)
+        return false;
+    // The borrower's plain name: the marks of the sender's own club would be the lender's to read.
+    std::snprintf(text, n, "%s bittet Sie um einen Kredit über %s, %d %s Laufzeit, %d%% Zinsen",
+                  Team_String(193, nehmer, nullptr, 0), Bank_Betrag_String(float(betrag), geber, -1, 0), monate,
+                  monat_einheit(monate), zins);
+    return true;
+}
+
 bool Bank_Kredit_Anfrage(int32_t geber, int32_t zinswunsch)
 {
     const int32_t nehmer = Aktuelles_Team;
     if (!Bank_Init_Check() || !Bank_Team_Gueltig(geber) || !Bank_Team_Gueltig(nehmer)) return false;
     const int32_t monate = Bank_Laufzeit[Bank_Wippe_Laufzeit >= 0 && Bank_Wippe_Laufzeit < BANK_LAUFZEITEN ? Bank_Wippe_Laufzeit : 0];
-    const char* einheit = monate == 1 ? "Monat" : "Monate";
+    const char* einheit = monat_einheit(monate);
     const int32_t betrag = Bank_Runden(std::isfinite(Bank_Wippe_Betrag) ? Bank_Wippe_Betrag : 0.0f);
     if (betrag <= 0) {
         Team_Requester(0, nehmer, "Sie können doch keinen Kredit über %s aufnehmen !", Bank_Betrag_String(float(betrag), nehmer, -1, 0));
@@ -266,11 +286,16 @@ bool Bank_Kredit_Anfrage(int32_t geber, int32_t zinswunsch)
                         Team_String(150, geber, nullptr, 0), Bank_Betrag_String(float(betrag), nehmer, -1, 0), zinswunsch,
                         monate, einheit))
         return false;
-    News_Frage frage{{5, nehmer, geber, Kalender_Get_Heute() + 30, betrag, zinswunsch, monate, -1}};
-    if (News_Senden(nehmer, geber, nehmer, NEWS_ART_FRAGE, &frage, "%s bittet Sie um einen Kredit über %s, %d %s Laufzeit, %d%% Zinsen",
-                    Team_String(150, nehmer, nullptr, 0), Bank_Betrag_String(float(betrag), geber, -1, 0), monate, einheit,
-                    zinswunsch) < 0)
+    const News_Frage frage{{5, nehmer, geber, Kalender_Get_Heute() + 30, betrag, zinswunsch, monate, -1}};
+    char text[NEWS_TEXT_LAENGE];
+    // A client's request goes through its server, which may refuse it (its day's mail spent, the
+    // connection gone): the manager learns that it did not go.
+    if (!Bank_Kredit_Anfrage_Text(frage, text, sizeof text) ||
+        News_Senden(nehmer, geber, nehmer, NEWS_ART_FRAGE, &frage, "%s", text) < 0) {
+        Team_Requester(0, nehmer, "Ihre Kreditanfrage an %s konnte leider nicht weitergeleitet werden.",
+                       Team_String(193, geber, nullptr, 0));
         return false;
+    }
     Team_Requester(0, nehmer, "Ihre Kreditanfrage wird weitergeleitet. Sobald %s geantwortet hat, erhalten Sie eine Nachricht.",
                    Team_String(150, geber, nullptr, 0));
     return true;

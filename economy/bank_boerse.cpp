@@ -389,11 +389,20 @@ float Bank_Liga_Aktie_Basiswert(int32_t team)
     return float(((s - 700) * 100 / 300 * 40 + 30 * q + 30 * t) / 10);
 }
 
+void Bank_Liga_Firma_Benennen(int32_t k, int32_t team)
+{
+    if (k < 0 || k >= BANK_FIRMEN) return;
+    Boerse& b = Bank_Boerse[2];
+    const bool club = team >= 0 && team < Team_Anzahl;
+    b.team[k] = int16_t(club ? team : -1);
+    if (club) std::snprintf(b.firma[k], sizeof b.firma[k], "%s", Team_String(193, team, nullptr, 0));
+    else b.firma[k][0] = 0;
+}
+
 static void liga_firma_setzen(int32_t k, int32_t team)
 {
     Boerse& b = Bank_Boerse[2];
-    b.team[k] = int16_t(team);
-    std::snprintf(b.firma[k], 29, "%s", Team_String(150, team, nullptr, 0));
+    Bank_Liga_Firma_Benennen(k, team);
     b.kurs[k] = Bank_Liga_Aktie_Basiswert(team);
     if (b.kurs[k] < 15.0f) b.kurs[k] = 15.0f;
     b.ziel[k] = b.kurs[k];

@@ -754,12 +754,7 @@ static void kurse_holen(int32_t team, bool besitz)
     Bank_Dispo_Zins = werte[18];
     Bank_Ueberzieh_Zins = werte[19];
     if (team >= 0 && team < BANK_TEAMS) Bank.kontostand[team] = stand;
-    for (int32_t k = 0; k < BANK_FIRMEN; ++k) {
-        Boerse& b = Bank_Boerse[2];
-        b.team[k] = int16_t(teams[k]);
-        if (teams[k] < 0 || teams[k] >= Team_Anzahl) b.firma[k][0] = 0;
-        else std::snprintf(b.firma[k], 29, "%s", Team_String(150, teams[k], nullptr, 0));
-    }
+    for (int32_t k = 0; k < BANK_FIRMEN; ++k) Bank_Liga_Firma_Benennen(k, teams[k]);
 }
 
 void Bank_Client_Kurse_Holen(int32_t team)

@@ -32,6 +32,10 @@ bool Bank_Team_Gueltig(int32_t team);
 // Inserts a credit or deposit keeping the list ordered by due day.
 bool Bank_Anlage_Einfuegen(int32_t team, const Bank_Anlage& a);
 void Bank_Boersen_Vorbelegen();
+// Firm k of the league exchange becomes the club (none: -1 and no name). The name is the club's
+// plain one: the marks of the manager's own club would not fit the firm's field and would leave
+// their bold on for every later text.
+void Bank_Liga_Firma_Benennen(int32_t k, int32_t team);
 // Exchange record as bytes and back.
 void Bank_Boerse_Schreiben(const Boerse& b, uint8_t* ziel);
 void Bank_Boerse_Lesen(Boerse* b, const uint8_t* quelle);

@@ -16,7 +16,9 @@
 //        i32 day, 8 x i32 question, 400 bytes text (NUL inside).
 //   1003 news from a client, "iiC%d": addressee, text bytes (at most a message's 400), the text
 //        (NUL inside, more than blanks); kind 4, sending club the caller; result = the message's
-//        index, -1 not stored.
+//        index, -1 not stored. "iiC%dC>32" adds the 8 x i32 question record: a credit request of
+//        the caller to the addressee's human manager, stored as kind 5 with the server's own text
+//        and deadline.
 //   1012 answer to a question, "iii": index, answer 0 (no) or 1 (yes); only an open question
 //        addressed to the caller's club; result 1 when answered.
 //   1013 the caller's highscore points, "i".
@@ -39,6 +41,7 @@
 #include "database/personal.h"
 #include "database/team.h"
 #include "database/teamspieler.h"
+#include "economy/bank.h"
 #include "gameflow/globals.h"
 #include "gameflow/highscore.h"
 #include "gameflow/kalender.h"
@@ -58,7 +61,8 @@ namespace {
 constexpr int32_t ERSTE = ANFRAGE_ERSTE, LETZTE = ANFRAGE_LETZTE;
 Internet_Handler handler[LETZTE - ERSTE + 1];
 
-constexpr uint32_t NACHRICHT_BYTES = 28 + 32 + NEWS_TEXT_LAENGE;
+constexpr uint32_t NEWS_FRAGE_BYTES = 32;
+constexpr uint32_t NACHRICHT_BYTES = 28 + NEWS_FRAGE_BYTES + NEWS_TEXT_LAENGE;
 // What 1037 sends back is at most twice the table record packed.
 constexpr uint32_t TABELLE_PUFFER = 2 * sizeof(Tabelle_Datensatz);
 
@@ -169,6 +173,16 @@ struct News_Zaehler {
 };
 std::vector<News_Zaehler> news_zaehler;
 
+// The question record of 1003: a client asks only for a credit, in its own club's name, from
+// another club that a human manages (the arbiter books it on his yes).
+bool kredit_frage(const Internet_Positionen* p, int32_t absender, int32_t ziel, News_Frage* f)
+{
+    if (p->zeiger_anzahl != 2 || !p->daten[1] || p->groesse[1] != NEWS_FRAGE_BYTES) return false;
+    for (int k = 0; k < 8; ++k) f->wort[k] = int32_t(Bytes_Hole32(p->daten[1] + 4 * k));
+    return f->wort[0] == 5 && f->wort[1] == absender && f->wort[2] == ziel && ziel >= 0 && ziel != absender &&
+           Team_Hat_Manager(ziel);
+}
+
 bool news_senden(Internet_Aufruf* a)
 {
     const Internet_Positionen* p = a->p;
@@ -196,6 +210,19 @@ bool news_senden(Internet_Aufruf* a)
     const bool andere = ziel != absender;
     if (z.alle >= NEWS_PRO_TAG || (andere && z.andere >= NEWS_AN_ANDERE_PRO_TAG)) {
         Print_Fehler("Nachrichten von Team %d für heute ausgeschöpft, Nachricht an Team %d verworfen!", absender, ziel);
+        return true;
+    }
+    if (p->zeiger_anzahl > 1) {
+        // The lender reads the server's text of the record, never the client's, and has the
+        // usual month to answer.
+        News_Frage f{};
+        char frage_text[NEWS_TEXT_LAENGE];
+        if (!kredit_frage(p, absender, ziel, &f)) return abweisen("Frage");
+        f.wort[3] = Kalender_Get_Heute() + 30;
+        if (!Bank_Kredit_Anfrage_Text(f, frage_text, sizeof frage_text)) return abweisen("Frage");
+        ++z.alle;
+        ++z.andere;
+        a->ergebnis = News_Senden(absender, ziel, absender, NEWS_ART_FRAGE, &f, "%s", frage_text);
         return true;
     }
     ++z.alle;
@@ -574,18 +601,21 @@ bool Ablauf_Client_Nachrichten_Holen(std::vector<News_Client_Eintrag>* aus)
     return true;
 }
 
-int32_t Ablauf_Client_News_Senden(int32_t team, const char* text)
+int32_t Ablauf_Client_News_Senden(int32_t team, const char* text, const News_Frage* frage)
 {
     if (!text) return -1;
     char puffer[NEWS_TEXT_LAENGE] = {};
     std::strncpy(puffer, text, sizeof puffer - 1);
     const uint32_t n = uint32_t(std::strlen(puffer) + 1);
+    uint8_t wort[NEWS_FRAGE_BYTES] = {};
+    if (frage)
+        for (int k = 0; k < 8; ++k) Bytes_Setze32(wort + 4 * k, uint32_t(frage->wort[k]));
     char format[24];
-    std::snprintf(format, sizeof format, "iiC%u", n);
-    const Internet_Arg args[] = {Internet_Wert(team), Internet_Zeiger(puffer, n)};
+    std::snprintf(format, sizeof format, frage ? "iiC%uC>32" : "iiC%u", n);
+    const Internet_Arg args[] = {Internet_Wert(team), Internet_Zeiger(puffer, n), Internet_Zeiger(wort, sizeof wort)};
     int32_t ergebnis = -1;
     uint8_t fertig = 0;
-    const int32_t r = Internet_Client_Read(ABLAUF_NEWS_SENDEN, format, &ergebnis, &fertig, args, 2);
+    const int32_t r = Internet_Client_Read(ABLAUF_NEWS_SENDEN, format, &ergebnis, &fertig, args, frage ? 3 : 2);
     return (fertig & 1) ? r : -1;
 }
 

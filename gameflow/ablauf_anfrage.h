@@ -57,9 +57,9 @@ bool Ablauf_Client_Nachrichten_Holen(std::vector<News_Client_Eintrag>* aus = nul
 // The images of the live records 1001 last brought, keyed by game.
 const std::vector<std::pair<int32_t, std::vector<uint8_t>>>& Ablauf_Client_Spielfeld_Records();
 
-// Client sides of 1003, 1012 and 1013: the news to a club, the answer to the own club's question,
-// the own club's highscore points.
-int32_t Ablauf_Client_News_Senden(int32_t team, const char* text);
+// Client sides of 1003, 1012 and 1013: the news to a club (with `frage`: the club's question to
+// it), the answer to the own club's question, the own club's highscore points.
+int32_t Ablauf_Client_News_Senden(int32_t team, const char* text, const News_Frage* frage = nullptr);
 bool Ablauf_Client_Frage_Beantworten(int32_t index, int32_t antwort);
 int32_t Ablauf_Client_Highscore();
 

@@ -88,8 +88,10 @@ int News_Senden(int32_t sender, int32_t team, int32_t sender_team, int32_t kind,
                 const char* format, ...)
 {
     if (Netz_Rolle == 1) {
-        // A client's plain news travels to the server's store; it sends in its own club's name.
-        if ((kind != -1 && kind != NEWS_ART_TEXT) || !format) {
+        // A client's plain news and its question to another club travel to the server's store;
+        // it sends in its own club's name.
+        const bool frage_an_club = kind == NEWS_ART_FRAGE && frage && team >= 0;
+        if ((kind != -1 && kind != NEWS_ART_TEXT && !frage_an_club) || !format) {
             Print_Fehler("Client-Zugriff: News_Senden");
             return -1;
         }
@@ -98,7 +100,7 @@ int News_Senden(int32_t sender, int32_t team, int32_t sender_team, int32_t kind,
         va_start(args, format);
         std::vsnprintf(text, sizeof text, format, args);
         va_end(args);
-        const int r = Ablauf_Client_News_Senden(team, text);
+        const int r = Ablauf_Client_News_Senden(team, text, frage_an_club ? static_cast<const News_Frage*>(frage) : nullptr);
         if (r < 0) Print_Fehler("Client-Zugriff: News_Senden");
         return r;
     }

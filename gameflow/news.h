@@ -48,8 +48,9 @@ struct News_Nachricht {
 // room by giving up the oldest read message (a question, failing that, the oldest plain text) of
 // that club, or of a club beyond its share, never of another. Plain news for a club without a
 // human manager (while the game has one) is not stored. Returns the message's index, or -1 when
-// not stored (no room, a club nobody manages, bad arguments, or on a remote client, which has no
-// store of its own).
+// not stored (no room, a club nobody manages, bad arguments). A remote client has no store of
+// its own: it hands plain news, and a question to one club, to its server (which answers with
+// the index), and refuses the rest.
 int News_Senden(int32_t sender, int32_t team, int32_t sender_team, int32_t kind, const void* frage,
                 const char* format, ...) __attribute__((format(printf, 6, 7)));
 

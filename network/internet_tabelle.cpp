@@ -62,7 +62,7 @@ constexpr Internet_Anfrage_Eintrag TABELLE[] = {
     {1000, "ABLAUF_TAGESDATEN", {"iC<=0", nullptr}},
     {1001, "ABLAUF_SPIELFELD_RECORDS", {"iC<=0", nullptr}},
     {1002, "ABLAUF_NACHRICHTEN", {"iC<=0", nullptr}},
-    {1003, "ABLAUF_NEWS_SENDEN", {"iiC%d", nullptr}},
+    {1003, "ABLAUF_NEWS_SENDEN", {"iiC%d", "iiC%dC>32"}},
     {1004, nullptr, {"iC000I<%dI<%d", nullptr}},
     {1005, nullptr, {"vC000", nullptr}},
     {1006, nullptr, {"iC000C<%diiii", nullptr}},

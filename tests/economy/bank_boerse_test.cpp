@@ -67,6 +67,39 @@ TEST_F(BankBoerseTest, NewGameFillsTheLeagueAndEveryHistoryWithoutBooking)
         }
 }
 
+// The manager's own club is traded under its plain name, whole within the firm's field, however
+// it enters the exchange: at a new game and at a season's change of members. No bold mark of
+// the own club is left open for the texts drawn after the firm list.
+TEST_F(BankBoerseTest, TheOwnClubsFirmReadsPlainAndWhole)
+{
+    const std::string lang(23, 'W'), neu(23, 'N');
+    Team_String(150, 1, lang.c_str(), 1);
+    Team_String(150, 5, neu.c_str(), 1);
+    Aktuelles_Team = 1;
+    Bank_Neues_Spiel();
+    const Boerse& liga = Bank_Boerse[2];
+    ASSERT_EQ(liga.team[1], 1);
+    EXPECT_EQ(std::string(liga.firma[1]), lang);
+    // club 5 takes the place of club 1, which falls out
+    Aktuelles_Team = 5;
+    const int32_t teams[] = {2, 5};
+    Bank_Liga_Aktien_Neu_Besetzen(teams, 2);
+    ASSERT_EQ(liga.team[1], 5);
+    EXPECT_EQ(std::string(liga.firma[1]), neu);
+    for (int32_t k = 1; k < BANK_FIRMEN; ++k) EXPECT_EQ(std::strchr(liga.firma[k], '^'), nullptr) << liga.firma[k];
+    // a client names the firms from the team numbers its server sends
+    for (auto& f : Bank_Boerse[2].firma) f[0] = 0;
+    Handelndes_Team = 5;
+    Netz_Rolle = 1;
+    Bank_Set_Fernaufruf(im_prozess);
+    Bank_Client_Kurse_Holen(5);
+    Netz_Rolle = 0;
+    Handelndes_Team = 0;
+    ASSERT_EQ(liga.team[1], 5);
+    EXPECT_EQ(std::string(liga.firma[1]), neu);
+    EXPECT_STREQ(liga.firma[2], Team_String(193, 2, nullptr, 0));
+}
+
 TEST_F(BankBoerseTest, MatchesResetToTheBaseValueAndMoveHalfTheTime)
 {
     Bank_Neues_Spiel();
@@ -124,13 +157,7 @@ TEST_F(BankBoerseTest, AClientFetchesAnExchangeOncePerRefresh)
     abrufe = 0;
     Bank_Set_Fernaufruf([](int32_t anfrage, std::vector<uint8_t>* block) {
         if (anfrage == BANK_GET_BOERSE) ++abrufe;
-        // the server answers in this process
-        Netz_Rolle = 2;
-        std::vector<uint8_t> antwort;
-        const int32_t r = Bank_Server_Anfrage(anfrage, block->data(), uint32_t(block->size()), &antwort);
-        Netz_Rolle = 1;
-        *block = antwort;
-        return r;
+        return im_prozess(anfrage, block);
     });
     Bank_Boerse[1].kurs[5] = 321.0f;
     Handelndes_Team = 1;
@@ -203,6 +230,9 @@ TEST_F(BankBoerseTest, CreditRequestGoesToTheLenderAsAQuestion)
     const int32_t erwartet[8] = {5, 2, 1, Aktueller_Tag + 30, 250000, 5, 12, -1};
     EXPECT_EQ(std::memcmp(m->frage.wort, erwartet, sizeof erwartet), 0);
     EXPECT_NE(std::strstr(m->text, "12 Monate Laufzeit, 5% Zinsen"), nullptr) << m->text;
+    // the lender reads the borrower's plain name, not the marks of the borrower's own club
+    EXPECT_EQ(std::string(m->text).rfind(Team_String(193, 2, nullptr, 0), 0), 0u) << m->text;
+    EXPECT_EQ(std::strchr(m->text, '^'), nullptr) << m->text;
     ASSERT_EQ(meldungen.size(), 3u);
     // The texts are formatted once: a per cent sign shows single.
     EXPECT_NE(meldungen[1].find("Zins^tl0135: 5 %\r"), std::string::npos) << meldungen[1];

@@ -50,6 +50,16 @@ struct BankTest : ::testing::Test {
         Aktueller_Tag = 0;
     }
     static int32_t stand(int32_t team) { return Bank_Get_Kontostand(team, 0, -1); }
+    // A client's request served by the server's bank in this same process.
+    static int32_t im_prozess(int32_t anfrage, std::vector<uint8_t>* block)
+    {
+        Netz_Rolle = 2;
+        std::vector<uint8_t> antwort;
+        const int32_t r = Bank_Server_Anfrage(anfrage, block->data(), uint32_t(block->size()), &antwort);
+        Netz_Rolle = 1;
+        *block = antwort;
+        return r;
+    }
 };
 
 // Club 3 with an account of 1,000,000 DM and an empty booking ring on day 400, a season under way.

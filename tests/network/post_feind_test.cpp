@@ -4,12 +4,15 @@
 #include "feind_hilfe.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "common/capture.h"
 
 #include "database/db_hilfe.h"
 #include "database/manager.h"
 #include "database/richter.h"
+#include "economy/bank.h"
 #include "economy/trainingslager.h"
 #include "gameflow/ablauf.h"
 #include "gameflow/ablauf_anfrage.h"
@@ -60,6 +63,7 @@ struct Post : Feind {
     void TearDown() override
     {
         News_DeInit();
+        Bank_DeInit();
         Ablauf_Zustand = 0;
         Feind::TearDown();
     }
@@ -72,6 +76,25 @@ struct Post : Feind {
         Aktuelles_Team = FEIND;
         if (!client_anmelden()) return 2;
         return Ablauf_Client_Verein_Nehmen(FEIND) ? 0 : 3;
+    }
+    // In a client process that holds the world as fetched: logs in afresh and takes the club,
+    // its bank started afresh and every message shown answered with yes (and noted in the
+    // file); 0, else where it stopped.
+    int als_client_mit_welt(int32_t team)
+    {
+        News_DeInit();
+        Bank_DeInit();
+        Bank_Init();
+        Netz_Rolle = 1;
+        Aktuelles_Team = team;
+        if (!client_anmelden()) return 2;
+        if (!Ablauf_Client_Verein_Nehmen(team)) return 3;
+        Internet_Fern_Client_Anbinden();
+        Team_Requester_Set_Anzeige([](int32_t, int32_t, const char* text) -> uint8_t {
+            datei_schreiben("gezeigt.txt", datei_lesen("gezeigt.txt") + text + "|");
+            return 1;
+        });
+        return 0;
     }
     // Request 1003 with the text to the club; the index the server gave it, -1 none.
     static int32_t text_senden(const Feind_Peer& p, int32_t an, const std::string& text)
@@ -369,4 +392,114 @@ TEST_F(Post, AClientKeepsOnlyTheNewsCodesOfTheServersTexts)
         << "nothing behind the text";
     ASSERT_NE(News_Get_Nachricht(8), nullptr);
     EXPECT_EQ(std::string(News_Get_Nachricht(8)->text), std::string(NEWS_TEXT_LAENGE - 3, 'x') + "\x88" "b");
+}
+
+// A manager on a client asks another human manager for a credit: the question reaches the
+// lender's mailbox through the server, the lender's yes on his client reaches the server, and
+// the arbiter books the credit for both as on a single PC; the borrower's client then reads the
+// news and the credit.
+TEST_F(Post, AClientsCreditRequestIsBookedOnTheLendersYes)
+{
+    Bank_Init();
+    Bank_Neues_Spiel();
+    ASSERT_TRUE(Bank_Konto_Einrichten(FEIND, 1000000, 0));
+    ASSERT_TRUE(Bank_Konto_Einrichten(OPFER, 5000000, 0));
+    server_starten();
+    datei_schreiben("gezeigt.txt", "");
+    int code = client_prozess(
+        [this] {
+            if (const int r = als_client_mit_welt(FEIND)) return r;
+            Bank_Wippe_Betrag = 250000.0f;
+            Bank_Wippe_Laufzeit = 3;
+            return Bank_Kredit_Anfrage(OPFER, 6) ? 0 : 4;
+        },
+        [] { server_schritt(); });
+    ASSERT_EQ(code, 0) << datei_lesen("client_stderr.txt") << datei_lesen("gezeigt.txt");
+    EXPECT_NE(datei_lesen("gezeigt.txt").find("weitergeleitet. Sobald"), std::string::npos) << datei_lesen("gezeigt.txt");
+    const int32_t frage = News_Suche_Erste(OPFER, NEWS_FLAG_OFFEN);
+    ASSERT_GE(frage, 0);
+    const News_Nachricht* m = News_Get_Nachricht(frage);
+    EXPECT_EQ(m->art, NEWS_ART_FRAGE);
+    EXPECT_EQ(m->sender_team, FEIND);
+    const int32_t erwartet[8] = {5, FEIND, OPFER, Kalender_Get_Heute() + 30, 250000, 6, 12, -1};
+    EXPECT_EQ(std::vector<int32_t>(m->frage.wort, m->frage.wort + 8), std::vector<int32_t>(erwartet, erwartet + 8));
+    EXPECT_NE(std::strstr(m->text, "12 Monate Laufzeit, 6% Zinsen"), nullptr) << m->text;
+
+    datei_schreiben("gezeigt.txt", "");
+    code = client_prozess([this] { return als_client_mit_welt(OPFER) ? 1 : Postfach_Screen(nullptr, 4) == 1 ? 0 : 5; },
+                          [] { server_schritt(); });
+    ASSERT_EQ(code, 0) << datei_lesen("client_stderr.txt");
+    EXPECT_NE(datei_lesen("gezeigt.txt").find("bittet Sie um einen Kredit"), std::string::npos);
+    ASSERT_NE(News_Get_Text(frage), nullptr);
+    EXPECT_EQ(News_Get_Text(frage)->wort[7], 1) << "the lender's yes";
+
+    Richter_Jeden_Tag();
+    EXPECT_EQ(Bank_Get_Kontostand(FEIND, 0, -1), 1250000);
+    EXPECT_EQ(Bank_Get_Kontostand(OPFER, 0, -1), 4750000);
+    void* c = nullptr;
+    const Bank_Anlage* kredit = Bank_Naechste_Anlage(FEIND, &c);
+    ASSERT_NE(kredit, nullptr);
+    EXPECT_EQ(kredit->betrag, -250000.0f);
+    EXPECT_EQ(kredit->zins, 6.0f);
+    c = nullptr;
+    const Bank_Anlage* anlage = Bank_Naechste_Anlage(OPFER, &c);
+    ASSERT_NE(anlage, nullptr);
+    EXPECT_EQ(anlage->endbetrag, -kredit->endbetrag);
+
+    datei_schreiben("gezeigt.txt", "");
+    code = client_prozess(
+        [this] {
+            if (const int r = als_client_mit_welt(FEIND)) return r;
+            Bank_Client_Refresh(FEIND);
+            void* cursor = nullptr;
+            const Bank_Anlage* a = Bank_Naechste_Anlage(FEIND, &cursor);
+            if (!a || a->betrag != -250000.0f) return 6;
+            return Postfach_Screen(nullptr, 4) >= 1 ? 0 : 7;
+        },
+        [] { server_schritt(); });
+    EXPECT_EQ(code, 0) << datei_lesen("client_stderr.txt");
+    EXPECT_NE(datei_lesen("gezeigt.txt").find("den gewünschten Kredit zur Verfügung gestellt"), std::string::npos)
+        << datei_lesen("gezeigt.txt");
+}
+
+// What no credit screen sends as a question is refused: another club's name as the borrower,
+// another question type, the own club as lender, a club nobody manages, a term the bank has
+// not, a rate beyond the menu's, no amount. The refused ones store nothing.
+TEST_F(Post, AQuestionNoCreditScreenSendsIsRefused)
+{
+    Bank_Init();
+    server_starten();
+    auto peer = mit_verein(FEIND);
+    const auto fragen = [&](int32_t an, std::array<int32_t, 8> w) {
+        Bild b;
+        const std::string text = "Kredit?";
+        b.w(0).w(uint32_t(an)).w(1).roh(text.c_str(), text.size() + 1).w(1);
+        for (int32_t x : w) b.w(uint32_t(x));
+        const std::vector<uint8_t> r = peer->aufruf(1003, "iiC8C>32", b.b);
+        return r.size() >= 4 ? int32_t(Bytes_Hole32(r.data())) : -2;
+    };
+    const int32_t heute = Kalender_Get_Heute();
+    struct Fall {
+        int32_t an;
+        std::array<int32_t, 8> w;
+    } const faelle[] = {
+        {OPFER, {5, SERVER, OPFER, heute + 30, 1000, 5, 12, -1}}, // in another club's name
+        {OPFER, {5, FEIND, SERVER, heute + 30, 1000, 5, 12, -1}}, // to another than the addressee
+        {OPFER, {6, FEIND, OPFER, heute + 30, 1000, 5, 12, -1}},  // an advertising renewal
+        {FEIND, {5, FEIND, FEIND, heute + 30, 1000, 5, 12, -1}},  // to itself
+        {4, {5, FEIND, 4, heute + 30, 1000, 5, 12, -1}},          // a club nobody manages
+        {OPFER, {5, FEIND, OPFER, heute + 30, 1000, 5, 13, -1}},  // no such term
+        {OPFER, {5, FEIND, OPFER, heute + 30, 1000, 12, 12, -1}}, // a rate beyond 11
+        {OPFER, {5, FEIND, OPFER, heute + 30, 0, 5, 12, -1}},     // no amount
+        {-1, {5, FEIND, -1, heute + 30, 1000, 5, 12, -1}},        // to every manager
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(fragen(f.an, f.w), -1) << f.w[0] << " " << f.an << " " << f.w[6];
+    EXPECT_EQ(News_Anzahl(), 0);
+    // the deadline is the server's, the answer open, the text the server's own
+    const int32_t i = fragen(OPFER, {5, FEIND, OPFER, heute + 9999, 1000, 5, 12, 1});
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(News_Get_Text(i)->wort[3], heute + 30);
+    EXPECT_EQ(News_Get_Text(i)->wort[7], -1);
+    EXPECT_TRUE(News_Get_Nachricht(i)->flags & NEWS_FLAG_OFFEN);
+    EXPECT_EQ(std::strstr(News_Get_Nachricht(i)->text, "Kredit?"), nullptr);
 }
