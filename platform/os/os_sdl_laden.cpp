@@ -33,6 +33,9 @@ bool laden()
     }
     OS_SDL_FUNKTIONEN(OS_SDL_HOLEN)
 #undef OS_SDL_HOLEN
+#define OS_SDL_VIELLEICHT(name) t.name = reinterpret_cast<decltype(t.name)>(dlsym(bib, #name));
+    OS_SDL_KANN_FEHLEN(OS_SDL_VIELLEICHT)
+#undef OS_SDL_VIELLEICHT
     if (!alle) {
         dlclose(bib);
         return false;

@@ -15,9 +15,13 @@
     X(SDL_ShowMessageBox) X(SDL_ShowSimpleMessageBox) X(SDL_StartTextInput) X(SDL_StopTextInput)       \
     X(SDL_UpdateTexture) X(SDL_WaitEventTimeout) X(SDL_free)
 
+// Functions the layer does without where a library lacks them: null in the table then.
+#define OS_SDL_KANN_FEHLEN(X) X(SDL_RaiseWindow)
+
 struct Os_Sdl_Tabelle {
 #define OS_SDL_FELD(name) decltype(&::name) name = nullptr;
     OS_SDL_FUNKTIONEN(OS_SDL_FELD)
+    OS_SDL_KANN_FEHLEN(OS_SDL_FELD)
 #undef OS_SDL_FELD
 };
 extern Os_Sdl_Tabelle Os_Sdl;
