@@ -16,7 +16,7 @@ namespace {
 constexpr int SKALA = 3, ZEICHEN_BREITE = 4 * SKALA, SCHRIFT_H = 5 * SKALA;
 constexpr int FENSTER_B = 640, RAND = 20, INNEN = FENSTER_B - 2 * RAND;
 constexpr int FELD_B = 70, FELD_H = 30, FELD_ABSTAND = 16, ZEILE = 50, SPALTE = 140;
-constexpr int KNOPF_H = 34, KNOPF_RAND = 10, KNOPF_ABSTAND = 12;
+constexpr int KNOPF_H = 34, KNOPF_RAND = 10, KNOPF_ABSTAND = 10;
 
 bool drin(const Os_Dialog_Rechteck& k, int px, int py) { return px >= k.x && px < k.x + k.w && py >= k.y && py < k.y + k.h; }
 
@@ -190,11 +190,14 @@ int Os_Eingabe_Dialog(const Os_Dialog& d)
         if (gedrueckt == 0 && (!d.pruefen || d.pruefen(d.felder, d.ctx))) ergebnis = 1;
         else if (gedrueckt == 1) ergebnis = 0;
         else if (gedrueckt == 2 && d.extra_aktion) d.extra_aktion(d.felder, d.ctx);
+        // A message of the checker or the third button came in the game's window, in front.
+        if (ergebnis < 0 && (gedrueckt == 0 || gedrueckt == 2)) Os_Sdl_Vorn(w);
     }
     Os_Sdl.SDL_StopTextInput();
     Os_Sdl.SDL_DestroyRenderer(r);
     Os_Sdl.SDL_DestroyWindow(w);
     Os_Sdl.SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Os_Sdl_Hauptfenster_Vorn();
     return ergebnis;
 }
 
@@ -208,6 +211,7 @@ void Os_Status_Fenster(const char* titel, const char* text, const char* schritt,
         if (w) {
             Os_Sdl.SDL_DestroyWindow(w);
             Os_Sdl.SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            Os_Sdl_Hauptfenster_Vorn();
         }
         r = nullptr;
         w = nullptr;

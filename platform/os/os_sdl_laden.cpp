@@ -52,6 +52,12 @@ bool Os_Sdl_Laden()
     return geladen;
 }
 
+void Os_Sdl_Vorn(SDL_Window* w)
+{
+    if (w && Os_Sdl.SDL_RaiseWindow) Os_Sdl.SDL_RaiseWindow(w);
+    if (w && Os_Sdl.SDL_SetWindowInputFocus) Os_Sdl.SDL_SetWindowInputFocus(w);
+}
+
 void Os_Sdl_Ersatz(const Os_Sdl_Tabelle* ersatz)
 {
     if (ersatz && !ersatz_aktiv) vor_dem_ersatz = Os_Sdl;

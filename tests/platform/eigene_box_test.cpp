@@ -123,8 +123,14 @@ struct Sdl_Bild {
     SDL_Rect box_ziel{};
     std::vector<SDL_Texture*> bild, gezeigt;  // the copies since the last clear; the last frame shown
     int fenster_w = 0, fenster_h = 0;           // the size of the window created last
-    int gehoben = 0;                            // raises of the game's window
+    int gehoben = 0, fokussiert = 0;            // raises of the game's window, keyboard focus given it
+    int fenster = 0;                            // windows created
+    std::vector<SDL_Window*> fokus;             // the windows given the keyboard, in order
 } sdl;
+
+// The game's window is the first one created, every later one (dialog, status) the other.
+SDL_Window* const SPIEL = reinterpret_cast<SDL_Window*>(&sdl.objekte[0]);
+SDL_Window* const DIALOG = reinterpret_cast<SDL_Window*>(&sdl.objekte[15]);
 
 SDL_Event ereignis(Uint32 typ, int x = 0, int y = 0, SDL_Keycode taste = 0)
 {
@@ -154,9 +160,14 @@ protected:
         t.SDL_Quit = [] {};
         t.SDL_CreateWindow = [](const char*, int, int, int w, int h, Uint32) {
             sdl.fenster_w = w, sdl.fenster_h = h;
-            return reinterpret_cast<SDL_Window*>(&sdl.objekte[0]);
+            return sdl.fenster++ ? DIALOG : SPIEL;
         };
-        t.SDL_RaiseWindow = [](SDL_Window* w) { sdl.gehoben += w == reinterpret_cast<SDL_Window*>(&sdl.objekte[0]); };
+        t.SDL_RaiseWindow = [](SDL_Window* w) { sdl.gehoben += w == SPIEL; };
+        t.SDL_SetWindowInputFocus = [](SDL_Window* w) {
+            sdl.fokussiert += w == SPIEL;
+            sdl.fokus.push_back(w);
+            return 0;
+        };
         t.SDL_StartTextInput = [] {};
         t.SDL_StopTextInput = [] {};
         t.SDL_DestroyWindow = [](SDL_Window*) {};
@@ -482,9 +493,9 @@ TEST_F(EigeneBoxImFenster, TheDialogsCapitalsDrawEveryRowOfTheirGlyphs)
 TEST_F(EigeneBoxImFenster, TheBoxRaisesTheGameWindowSoItsKeysReachItAndDoesWithoutWhereSdlCannot)
 {
     for (const bool heben : {true, false}) {
-        SCOPED_TRACE(heben ? "with SDL_RaiseWindow" : "a library without it");
-        if (!heben) Os_Sdl.SDL_RaiseWindow = nullptr;
-        sdl.gehoben = 0;
+        SCOPED_TRACE(heben ? "with SDL_RaiseWindow" : "a library without it and its focus call");
+        if (!heben) Os_Sdl.SDL_RaiseWindow = nullptr, Os_Sdl.SDL_SetWindowInputFocus = nullptr;
+        sdl.gehoben = sdl.fokussiert = 0;
         sdl.ereignisse.push_back(ereignis(SDL_KEYDOWN, 0, 0, SDLK_ESCAPE));
         EXPECT_EQ(Os_Sdl_Role_Dialog("Server+Client oder Client?", "Wollen Sie?"), 0);
         sdl.ereignisse.push_back(ereignis(SDL_KEYDOWN, 0, 0, SDLK_RETURN));
@@ -493,6 +504,7 @@ TEST_F(EigeneBoxImFenster, TheBoxRaisesTheGameWindowSoItsKeysReachItAndDoesWitho
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(sdl.ereignisse_fehlten, 0) << "each box took its key";
         EXPECT_EQ(sdl.gehoben, heben ? 2 : 0);
+        EXPECT_EQ(sdl.fokussiert, heben ? 2 : 0) << "without a window manager raising gives no keyboard";
     }
 }
 
@@ -565,18 +577,33 @@ TEST_F(EigeneBoxImFenster, TheStartDialogOpensAtItsLayoutDrawsInsideItAndTakesIt
 {
     Mit_Fenster fenster;
     Start_Dialog s;
+    // The first OK finds the entry wrong and says so in a box of the game's window.
+    static int geprueft;
+    geprueft = 0;
+    s.dialog.pruefen = [](Os_Dialog_Feld*, void*) {
+        if (geprueft++) return true;
+        Os_Sdl_Message_Box("Meldung:", "Port falsch");
+        return false;
+    };
     const Os_Dialog_Anordnung a = Os_Dialog_Anordnen(s.dialog);
     const Os_Dialog_Rechteck& erkennen = a.knopf[2];
     const Os_Dialog_Rechteck& port = a.feld[4];
     klick(erkennen.x + erkennen.w - 1, erkennen.y + erkennen.h - 1);
     klick(port.x + 1, port.y + 1);  // the port field takes the keys
     sdl.ereignisse.push_back(ereignis(SDL_KEYDOWN, 0, 0, SDLK_BACKSPACE));
-    sdl.ereignisse.push_back(ereignis(SDL_KEYDOWN, 0, 0, SDLK_RETURN));
+    for (int i = 0; i < 3; ++i) sdl.ereignisse.push_back(ereignis(SDL_KEYDOWN, 0, 0, SDLK_RETURN));
     sdl.schwarz.clear();
+    sdl.fokus.clear();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(Os_Eingabe_Dialog(s.dialog), 1);
+    testing::internal::GetCapturedStderr();
     EXPECT_EQ(sdl.ereignisse_fehlten, 0);
+    EXPECT_EQ(geprueft, 2);
     EXPECT_EQ(s.erkannt, 1) << "the third button's corner";
     EXPECT_STREQ(s.felder[4].text, "7a7");
+    // The keyboard: the dialog again after the third button, the box, the dialog again, the
+    // game's window when the dialog has gone; no window keeps it once closed.
+    EXPECT_EQ(sdl.fokus, (std::vector<SDL_Window*>{DIALOG, SPIEL, DIALOG, SPIEL}));
     EXPECT_EQ(sdl.fenster_w, a.breite);
     EXPECT_EQ(sdl.fenster_h, a.hoehe);
     ASSERT_FALSE(sdl.schwarz.empty());
@@ -587,4 +614,9 @@ TEST_F(EigeneBoxImFenster, TheStartDialogOpensAtItsLayoutDrawsInsideItAndTakesIt
     sdl.ereignisse.push_back(ereignis(SDL_KEYDOWN, 0, 0, SDLK_ESCAPE));
     EXPECT_EQ(Os_Eingabe_Dialog(s.dialog), 0);
     EXPECT_EQ(Os_Eingabe_Dialog(s.dialog), 0) << "the window closed";
+    sdl.fokus.clear();
+    Os_Status_Fenster("Moment bitte...", "Verbindung", "Socket_Create", 440);
+    EXPECT_TRUE(sdl.fokus.empty());
+    Os_Status_Fenster(nullptr, nullptr, nullptr, -1);
+    EXPECT_EQ(sdl.fokus, std::vector<SDL_Window*>{SPIEL}) << "the status window closed";
 }

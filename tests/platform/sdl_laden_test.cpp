@@ -41,5 +41,6 @@ TEST(SdlLaden, HeadlessWorkLeavesItUnloadedTheFirstUseLoadsIt)
     ASSERT_NE(Os_Sdl.SDL_GetError, nullptr);
     EXPECT_NE(Os_Sdl.SDL_GetError(), nullptr);
     EXPECT_NE(Os_Sdl.SDL_RaiseWindow, nullptr) << "a function the layer can do without is loaded where the library has it";
+    EXPECT_NE(Os_Sdl.SDL_SetWindowInputFocus, nullptr);
     EXPECT_TRUE(Os_Sdl_Laden()) << "loaded once, asked again";
 }
