@@ -211,11 +211,18 @@ void Debug_Console_Write(const char* text)
     if (console_open && text) std::fputs(text, stderr);
 }
 
+// Each log text is a line of its own: on a terminal texts without a line end would run together.
+static void console_zeile(const char* text)
+{
+    if (!text || !*text || text[std::strlen(text) - 1] == '\n') return Debug_Console_Write(text);
+    Debug_Console_Write((std::string(text) + '\n').c_str());
+}
+
 void Debug_Console_Open()
 {
     // The terminal that started the program serves as the console.
     console_open = true;
-    Print_Log_Set_Sink(Debug_Console_Write);
+    Print_Log_Set_Sink(console_zeile);
 }
 
 void Debug_Console_Close()

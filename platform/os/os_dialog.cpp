@@ -2,6 +2,7 @@
 
 #include "platform/os/os_sdl_laden.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -12,17 +13,28 @@
 
 namespace {
 
-constexpr int SKALA = 3, ZEICHEN_BREITE = 4 * SKALA, FENSTER_B = 720, FENSTER_H = 250;
-constexpr int FELD_B = 70, FELD_H = 30, KNOPF_H = 34, KNOPF_Y = 180;
+constexpr int SKALA = 3, ZEICHEN_BREITE = 4 * SKALA, SCHRIFT_H = 5 * SKALA;
+constexpr int FENSTER_B = 640, RAND = 20, INNEN = FENSTER_B - 2 * RAND;
+constexpr int FELD_B = 70, FELD_H = 30, FELD_ABSTAND = 16, ZEILE = 50, SPALTE = 140;
+constexpr int KNOPF_H = 34, KNOPF_RAND = 10, KNOPF_ABSTAND = 10;
 
-struct Rechteck {
-    int x, y, w, h;
-    bool drin(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
-};
+bool drin(const Os_Dialog_Rechteck& k, int px, int py) { return px >= k.x && px < k.x + k.w && py >= k.y && py < k.y + k.h; }
 
-void text_zeichnen(SDL_Renderer* r, int x, int y, const char* text)
+int text_breite(const char* t) { return t && *t ? int(std::strlen(t)) * ZEICHEN_BREITE - SKALA : 0; }
+
+// The width of as many whole characters of the text as fit in `max`.
+int passend(const char* t, int max)
 {
-    for (const char* p = text; *p; ++p, x += ZEICHEN_BREITE) {
+    const int b = text_breite(t);
+    if (b <= max) return b;
+    const int n = (max + SKALA) / ZEICHEN_BREITE;
+    return n > 0 ? n * ZEICHEN_BREITE - SKALA : 0;
+}
+
+// Draws the characters that fit in `max` pixels.
+void text_zeichnen(SDL_Renderer* r, int x, int y, const char* text, int max = 1 << 20)
+{
+    for (const char* p = text; *p && (p - text + 1) * ZEICHEN_BREITE - SKALA <= max; ++p, x += ZEICHEN_BREITE) {
         char c = *p;
         if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
         const char* bits = Os_Glyphe_3x5(c);
@@ -34,9 +46,7 @@ void text_zeichnen(SDL_Renderer* r, int x, int y, const char* text)
     }
 }
 
-int text_breite(const char* t) { return int(std::strlen(t)) * ZEICHEN_BREITE - SKALA; }
-
-void kasten(SDL_Renderer* r, const Rechteck& k, uint8_t grau, bool rahmen_hell)
+void kasten(SDL_Renderer* r, const Os_Dialog_Rechteck& k, uint8_t grau, bool rahmen_hell)
 {
     SDL_Rect f{k.x, k.y, k.w, k.h};
     Os_Sdl.SDL_SetRenderDrawColor(r, grau, grau, grau, 255);
@@ -50,6 +60,45 @@ void (*test_eingabe)(Os_Dialog_Feld*, int) = nullptr;
 
 }  // namespace
 
+Os_Dialog_Anordnung Os_Dialog_Anordnen(const Os_Dialog& d)
+{
+    Os_Dialog_Anordnung a{};
+    a.breite = FENSTER_B;
+    a.titel = {RAND, 18, passend(d.titel, INNEN), SCHRIFT_H};
+    a.felder = !d.felder || d.anzahl < 0 ? 0 : d.anzahl > 16 ? 16 : d.anzahl;
+    // The fields start in one column after the widest label; a label takes a third at most.
+    int spalte = SPALTE;
+    for (int i = 0; i < a.felder; ++i)
+        if (d.felder[i].name) spalte = std::max(spalte, RAND + passend(d.felder[i].name, INNEN / 3) + RAND);
+    // A named field starts a row, an unnamed one follows on the same row while it fits.
+    int y = 70 - ZEILE, x = FENSTER_B;
+    for (int i = 0; i < a.felder; ++i) {
+        const char* name = d.felder[i].name;
+        if (name || x + FELD_B > FENSTER_B - RAND) {
+            y += ZEILE;
+            x = spalte;
+        }
+        if (name) a.name[i] = {RAND, y + 8, passend(name, INNEN / 3), SCHRIFT_H};
+        a.feld[i] = {x, y, FELD_B, FELD_H};
+        x += FELD_B + FELD_ABSTAND;
+    }
+    // The buttons in a row below; one that would stand out of the window starts a new row.
+    int ky = (a.felder ? y + FELD_H : a.titel.y + SCHRIFT_H) + 30, kx = RAND;
+    const char* namen[3] = {d.ok, d.abbruch, d.extra};
+    for (int i = 0; i < 3; ++i) {
+        if (!namen[i]) continue;
+        const int b = passend(namen[i], INNEN - 2 * KNOPF_RAND) + 2 * KNOPF_RAND;
+        if (kx > RAND && kx + b > FENSTER_B - RAND) {
+            kx = RAND;
+            ky += KNOPF_H + KNOPF_ABSTAND;
+        }
+        a.knopf[i] = {kx, ky, b, KNOPF_H};
+        kx += b + KNOPF_ABSTAND;
+    }
+    a.hoehe = ky + KNOPF_H + 30;
+    return a;
+}
+
 void Os_Dialog_Set_Eingabe(void (*eingabe)(Os_Dialog_Feld* felder, int anzahl)) { test_eingabe = eingabe; }
 
 int Os_Eingabe_Dialog(const Os_Dialog& d)
@@ -60,34 +109,17 @@ int Os_Eingabe_Dialog(const Os_Dialog& d)
         return d.pruefen && !d.pruefen(d.felder, d.ctx) ? 0 : 1;
     }
     if (!Os_Sdl_Laden() || Os_Sdl.SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return d.pruefen && !d.pruefen(d.felder, d.ctx) ? 0 : 1;
+    const Os_Dialog_Anordnung a = Os_Dialog_Anordnen(d);
     SDL_Window* w = Os_Sdl.SDL_CreateWindow(Os_Text_Utf8(d.titel ? d.titel : "").c_str(), SDL_WINDOWPOS_CENTERED,
-                                     SDL_WINDOWPOS_CENTERED, FENSTER_B, FENSTER_H, SDL_WINDOW_SHOWN);
+                                     SDL_WINDOWPOS_CENTERED, a.breite, a.hoehe, SDL_WINDOW_SHOWN);
     SDL_Renderer* r = w ? Os_Sdl.SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     if (!r) {
         if (w) Os_Sdl.SDL_DestroyWindow(w);
         Os_Sdl.SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return d.pruefen && !d.pruefen(d.felder, d.ctx) ? 0 : 1;
     }
-    // Fields in rows: a named field starts a row, an unnamed one follows on the same row.
-    Rechteck feld[16];
-    int zeile_y = 70 - 50, x = 0;
-    const int anzahl = d.anzahl > 16 ? 16 : d.anzahl;
-    for (int i = 0; i < anzahl; ++i) {
-        if (d.felder[i].name) {
-            zeile_y += 50;
-            x = 140;
-        }
-        feld[i] = {x, zeile_y, FELD_B, FELD_H};
-        x += FELD_B + 16;
-    }
+    const int anzahl = a.felder;
     const char* namen[3] = {d.ok, d.abbruch, d.extra};
-    Rechteck knopf[3];
-    int kx = 20;
-    for (int i = 0; i < 3; ++i) {
-        int b = namen[i] ? text_breite(namen[i]) + 30 : 0;
-        knopf[i] = {kx, KNOPF_Y, b, KNOPF_H};
-        kx += b + 16;
-    }
     int fokus = 0, ergebnis = -1;
     // This loop takes the main window's events too: it repaints the main window itself, or the
     // boxes that stood over it (the role question) would stay painted behind this dialog.
@@ -97,23 +129,28 @@ int Os_Eingabe_Dialog(const Os_Dialog& d)
         Os_Sdl.SDL_SetRenderDrawColor(r, 212, 208, 200, 255);
         Os_Sdl.SDL_RenderClear(r);
         Os_Sdl.SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        text_zeichnen(r, 20, 18, d.titel ? d.titel : "");
+        text_zeichnen(r, a.titel.x, a.titel.y, d.titel ? d.titel : "", a.titel.w);
         for (int i = 0; i < anzahl; ++i) {
             if (d.felder[i].name) {
                 Os_Sdl.SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-                text_zeichnen(r, 20, feld[i].y + 8, d.felder[i].name);
+                text_zeichnen(r, a.name[i].x, a.name[i].y, d.felder[i].name, a.name[i].w);
             }
-            kasten(r, feld[i], 255, i == fokus);
+            kasten(r, a.feld[i], 255, i == fokus);
             Os_Sdl.SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
             std::string t = d.felder[i].text;
             if (i == fokus) t += "_";
-            text_zeichnen(r, feld[i].x + 6, feld[i].y + 8, t.c_str());
+            // The end of a long entry, where the typing happens.
+            const int platz = a.feld[i].w - 12;
+            const size_t passt = size_t((platz + SKALA) / ZEICHEN_BREITE);
+            if (t.size() > passt) t.erase(0, t.size() - passt);
+            text_zeichnen(r, a.feld[i].x + 6, a.feld[i].y + 8, t.c_str(), platz);
         }
         for (int i = 0; i < 3; ++i) {
             if (!namen[i]) continue;
-            kasten(r, knopf[i], 230, false);
+            const Os_Dialog_Rechteck& k = a.knopf[i];
+            kasten(r, k, 230, false);
             Os_Sdl.SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-            text_zeichnen(r, knopf[i].x + 15, knopf[i].y + 10, namen[i]);
+            text_zeichnen(r, k.x + KNOPF_RAND, k.y + (KNOPF_H - SCHRIFT_H) / 2, namen[i], k.w - 2 * KNOPF_RAND);
         }
         Os_Sdl.SDL_RenderPresent(r);
 
@@ -126,9 +163,9 @@ int Os_Eingabe_Dialog(const Os_Dialog& d)
             Os_Sdl_Neu_Zeigen();
         } else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
             for (int i = 0; i < anzahl; ++i)
-                if (feld[i].drin(e.button.x, e.button.y)) fokus = i;
+                if (drin(a.feld[i], e.button.x, e.button.y)) fokus = i;
             for (int i = 0; i < 3; ++i)
-                if (namen[i] && knopf[i].drin(e.button.x, e.button.y)) gedrueckt = i;
+                if (namen[i] && drin(a.knopf[i], e.button.x, e.button.y)) gedrueckt = i;
         } else if (e.type == SDL_TEXTINPUT) {
             char* t = d.felder[fokus].text;
             for (const char* p = e.text.text; *p; ++p)
@@ -153,11 +190,14 @@ int Os_Eingabe_Dialog(const Os_Dialog& d)
         if (gedrueckt == 0 && (!d.pruefen || d.pruefen(d.felder, d.ctx))) ergebnis = 1;
         else if (gedrueckt == 1) ergebnis = 0;
         else if (gedrueckt == 2 && d.extra_aktion) d.extra_aktion(d.felder, d.ctx);
+        // A message of the checker or the third button came in the game's window, in front.
+        if (ergebnis < 0 && (gedrueckt == 0 || gedrueckt == 2)) Os_Sdl_Vorn(w);
     }
     Os_Sdl.SDL_StopTextInput();
     Os_Sdl.SDL_DestroyRenderer(r);
     Os_Sdl.SDL_DestroyWindow(w);
     Os_Sdl.SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Os_Sdl_Hauptfenster_Vorn();
     return ergebnis;
 }
 
@@ -171,6 +211,7 @@ void Os_Status_Fenster(const char* titel, const char* text, const char* schritt,
         if (w) {
             Os_Sdl.SDL_DestroyWindow(w);
             Os_Sdl.SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            Os_Sdl_Hauptfenster_Vorn();
         }
         r = nullptr;
         w = nullptr;

@@ -22,6 +22,21 @@ struct Os_Dialog {
     void* ctx;
 };
 
+// Where the dialog's parts stand in its own window, in window pixels. The window fits the
+// smallest game screen, 640 x 480, as the desktop may be no larger.
+struct Os_Dialog_Rechteck {
+    int x, y, w, h;
+};
+struct Os_Dialog_Anordnung {
+    int breite, hoehe;
+    Os_Dialog_Rechteck titel;
+    int felder;                    // the fields laid out, at most 16
+    Os_Dialog_Rechteck name[16];   // a field's label; w 0 when it has none
+    Os_Dialog_Rechteck feld[16];
+    Os_Dialog_Rechteck knopf[3];   // OK, cancel, the third; w 0 for a button the dialog lacks
+};
+Os_Dialog_Anordnung Os_Dialog_Anordnen(const Os_Dialog& dialog);
+
 // Headless test seam: types into the fields before "OK" is pressed. Null removes it.
 void Os_Dialog_Set_Eingabe(void (*eingabe)(Os_Dialog_Feld* felder, int anzahl));
 

@@ -30,6 +30,8 @@ void Os_Sdl_Present();
 // Presents the whole frame again (black before the display opens): a window that closed over
 // the main window must not stay painted on it.
 void Os_Sdl_Neu_Zeigen();
+// The game's window to the front with the keyboard, after a window of the layer's own closed.
+void Os_Sdl_Hauptfenster_Vorn();
 
 // Display frame (os_display.cpp): takes the rectangle changed since the last call; false when
 // nothing changed.

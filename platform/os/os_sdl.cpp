@@ -334,6 +334,8 @@ void Os_Sdl_Neu_Zeigen()
     Os_Sdl_Present();
 }
 
+void Os_Sdl_Hauptfenster_Vorn() { Os_Sdl_Vorn(win); }
+
 namespace {
 // The box in the program's own window, for when the system's box cannot open; modal as that
 // one is. The answer is the index of the button clicked; Return gives `vorgabe`, Escape
@@ -344,6 +346,9 @@ int eigene_box(const char* titel_utf8, const char* text_utf8, const char* const*
                int abbruch)
 {
     if (!renderer) return -1;
+    // A dialog window that closed before may have left no window with the keyboard: Return and
+    // Escape must reach the box.
+    Os_Sdl_Hauptfenster_Vorn();
     const int w = texture ? tex_w : win_w, h = texture ? tex_h : win_h;
     if (texture) Os_Sdl_Neu_Zeigen();  // what the game drew last lies under the box
     else Os_Sdl.SDL_RenderSetLogicalSize(renderer, w, h);

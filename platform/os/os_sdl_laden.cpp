@@ -33,6 +33,9 @@ bool laden()
     }
     OS_SDL_FUNKTIONEN(OS_SDL_HOLEN)
 #undef OS_SDL_HOLEN
+#define OS_SDL_VIELLEICHT(name) t.name = reinterpret_cast<decltype(t.name)>(dlsym(bib, #name));
+    OS_SDL_KANN_FEHLEN(OS_SDL_VIELLEICHT)
+#undef OS_SDL_VIELLEICHT
     if (!alle) {
         dlclose(bib);
         return false;
@@ -47,6 +50,12 @@ bool Os_Sdl_Laden()
     if (ersatz_aktiv) return true;
     std::call_once(einmal, [] { geladen = laden(); });
     return geladen;
+}
+
+void Os_Sdl_Vorn(SDL_Window* w)
+{
+    if (w && Os_Sdl.SDL_RaiseWindow) Os_Sdl.SDL_RaiseWindow(w);
+    if (w && Os_Sdl.SDL_SetWindowInputFocus) Os_Sdl.SDL_SetWindowInputFocus(w);
 }
 
 void Os_Sdl_Ersatz(const Os_Sdl_Tabelle* ersatz)

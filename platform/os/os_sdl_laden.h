@@ -15,9 +15,13 @@
     X(SDL_ShowMessageBox) X(SDL_ShowSimpleMessageBox) X(SDL_StartTextInput) X(SDL_StopTextInput)       \
     X(SDL_UpdateTexture) X(SDL_WaitEventTimeout) X(SDL_free)
 
+// Functions the layer does without where a library lacks them: null in the table then.
+#define OS_SDL_KANN_FEHLEN(X) X(SDL_RaiseWindow) X(SDL_SetWindowInputFocus)
+
 struct Os_Sdl_Tabelle {
 #define OS_SDL_FELD(name) decltype(&::name) name = nullptr;
     OS_SDL_FUNKTIONEN(OS_SDL_FELD)
+    OS_SDL_KANN_FEHLEN(OS_SDL_FELD)
 #undef OS_SDL_FELD
 };
 extern Os_Sdl_Tabelle Os_Sdl;
@@ -25,6 +29,9 @@ extern Os_Sdl_Tabelle Os_Sdl;
 // Loads the library and all its functions, once; false, with a message on standard error the
 // first time, when it cannot (then no function of the table may be called).
 bool Os_Sdl_Laden();
+// Raises the window and gives it the keyboard, where the library can. Without a window manager
+// nobody else does: a window that closes leaves the keyboard to no window at all.
+void Os_Sdl_Vorn(SDL_Window* w);
 // Tests: a stand-in for the library, which Os_Sdl_Laden then reports as loaded without opening
 // it; null gives the table back as it was.
 void Os_Sdl_Ersatz(const Os_Sdl_Tabelle* ersatz);

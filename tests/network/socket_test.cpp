@@ -225,6 +225,8 @@ TEST(Konsole, TraceLinesReachStandardErrorOnlyWithDebug)
         Socket_Debug_Console_Open();
         Print_Log(0xF0000, "Server Mode");
         Print_Log(0, "tasten_code: %d %c", 83, 'S');
+        Print_Log(0, "Fertig!\n");
+        Print_Log(0, "%s", "");
         Socket_Log(SOCKET_LOG_HI, "Socket create failed.");
         Socket_Debug_Console_Close();
         Print_Log(0, "nach dem Schliessen");
@@ -232,6 +234,10 @@ TEST(Konsole, TraceLinesReachStandardErrorOnlyWithDebug)
         for (const char* zeile : {"Server Mode", "tasten_code: 83 S", "Socket create failed."})
             EXPECT_EQ(fehler.find(zeile) != std::string::npos, debug == 1) << zeile << " in: " << fehler;
         EXPECT_EQ(fehler.find("nach dem Schliessen"), std::string::npos);
+        // Each log text a line of its own; one that ends its line keeps the one line end.
+        if (debug) {
+            EXPECT_EQ(fehler.rfind("Server Mode\ntasten_code: 83 S\nFertig!\nERROR HI: ", 0), 0u) << fehler;
+        }
     }
 }
 

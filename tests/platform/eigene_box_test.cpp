@@ -122,7 +122,15 @@ struct Sdl_Bild {
     int box_w = 0, box_h = 0;
     SDL_Rect box_ziel{};
     std::vector<SDL_Texture*> bild, gezeigt;  // the copies since the last clear; the last frame shown
+    int fenster_w = 0, fenster_h = 0;           // the size of the window created last
+    int gehoben = 0, fokussiert = 0;            // raises of the game's window, keyboard focus given it
+    int fenster = 0;                            // windows created
+    std::vector<SDL_Window*> fokus;             // the windows given the keyboard, in order
 } sdl;
+
+// The game's window is the first one created, every later one (dialog, status) the other.
+SDL_Window* const SPIEL = reinterpret_cast<SDL_Window*>(&sdl.objekte[0]);
+SDL_Window* const DIALOG = reinterpret_cast<SDL_Window*>(&sdl.objekte[15]);
 
 SDL_Event ereignis(Uint32 typ, int x = 0, int y = 0, SDL_Keycode taste = 0)
 {
@@ -150,7 +158,18 @@ protected:
         t.SDL_SetHint = [](const char*, const char*) { return SDL_TRUE; };
         t.SDL_Init = [](Uint32) { return 0; };
         t.SDL_Quit = [] {};
-        t.SDL_CreateWindow = [](const char*, int, int, int, int, Uint32) { return reinterpret_cast<SDL_Window*>(&sdl.objekte[0]); };
+        t.SDL_CreateWindow = [](const char*, int, int, int w, int h, Uint32) {
+            sdl.fenster_w = w, sdl.fenster_h = h;
+            return sdl.fenster++ ? DIALOG : SPIEL;
+        };
+        t.SDL_RaiseWindow = [](SDL_Window* w) { sdl.gehoben += w == SPIEL; };
+        t.SDL_SetWindowInputFocus = [](SDL_Window* w) {
+            sdl.fokussiert += w == SPIEL;
+            sdl.fokus.push_back(w);
+            return 0;
+        };
+        t.SDL_StartTextInput = [] {};
+        t.SDL_StopTextInput = [] {};
         t.SDL_DestroyWindow = [](SDL_Window*) {};
         t.SDL_CreateRenderer = [](SDL_Window*, int, Uint32) { return reinterpret_cast<SDL_Renderer*>(&sdl.objekte[1]); };
         t.SDL_DestroyRenderer = [](SDL_Renderer*) {};
@@ -469,4 +488,135 @@ TEST_F(EigeneBoxImFenster, TheDialogsCapitalsDrawEveryRowOfTheirGlyphs)
     }
     EXPECT_EQ(bilder[text.find('Z')], "111001010100111");
     EXPECT_EQ(bilder[text.find('U')], "101101101101111");
+}
+
+TEST_F(EigeneBoxImFenster, TheBoxRaisesTheGameWindowSoItsKeysReachItAndDoesWithoutWhereSdlCannot)
+{
+    for (const bool heben : {true, false}) {
+        SCOPED_TRACE(heben ? "with SDL_RaiseWindow" : "a library without it and its focus call");
+        if (!heben) Os_Sdl.SDL_RaiseWindow = nullptr, Os_Sdl.SDL_SetWindowInputFocus = nullptr;
+        sdl.gehoben = sdl.fokussiert = 0;
+        sdl.ereignisse.push_back(ereignis(SDL_KEYDOWN, 0, 0, SDLK_ESCAPE));
+        EXPECT_EQ(Os_Sdl_Role_Dialog("Server+Client oder Client?", "Wollen Sie?"), 0);
+        sdl.ereignisse.push_back(ereignis(SDL_KEYDOWN, 0, 0, SDLK_RETURN));
+        testing::internal::CaptureStderr();
+        Os_Sdl_Message_Box("Meldung:", "Wollen Sie?");
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(sdl.ereignisse_fehlten, 0) << "each box took its key";
+        EXPECT_EQ(sdl.gehoben, heben ? 2 : 0);
+        EXPECT_EQ(sdl.fokussiert, heben ? 2 : 0) << "without a window manager raising gives no keyboard";
+    }
+}
+
+namespace {
+
+// The server's start dialog: the address in four fields, the port, three buttons.
+struct Start_Dialog {
+    Os_Dialog_Feld felder[5] = {{"IP", {"192"}}, {nullptr, {"168"}}, {nullptr, {"100"}}, {nullptr, {"255"}}, {"Port", {"7a7b"}}};
+    int erkannt = 0;
+    Os_Dialog dialog{"Dorvin Server: IP/Port Adresse", felder, 5, "Server starten", "Abbruch", "IP automatisch erkennen",
+                     nullptr, [](Os_Dialog_Feld*, void* ctx) { ++static_cast<Start_Dialog*>(ctx)->erkannt; }, this};
+};
+
+bool innen(const Os_Dialog_Rechteck& r, int w, int h) { return r.x >= 0 && r.y >= 0 && r.x + r.w <= w && r.y + r.h <= h; }
+
+bool ueberlappen(const Os_Dialog_Rechteck& a, const Os_Dialog_Rechteck& b)
+{
+    return a.w && b.w && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+}  // namespace
+
+TEST(EingabeDialog, EveryPartLiesInsideTheSmallestScreenApartAndWideEnoughForItsName)
+{
+    Start_Dialog server;
+    Start_Dialog client;
+    client.dialog.titel = "Dorvin Client Anmeldung ";
+    client.dialog.ok = "Verbinden";
+    client.dialog.extra = nullptr;
+    Start_Dialog lang;  // names longer than a row of buttons, a label longer than a third
+    lang.dialog.ok = "Einen sehr langen Knopf dr\xFC" "cken und noch viel l\xE4nger als eine Zeile";
+    lang.dialog.abbruch = "Abbrechen ohne zu speichern";
+    lang.felder[4].name = "Ein Name, der l\xE4nger ist als ein Drittel";
+    for (const Start_Dialog* f : {&server, &client, &lang}) {
+        const Os_Dialog& d = f->dialog;
+        SCOPED_TRACE(d.ok);
+        const Os_Dialog_Anordnung a = Os_Dialog_Anordnen(d);
+        EXPECT_LE(a.breite, 640);
+        EXPECT_LE(a.hoehe, 480);
+        std::vector<Os_Dialog_Rechteck> teile{a.titel};
+        ASSERT_EQ(a.felder, 5);
+        for (int i = 0; i < a.felder; ++i) {
+            EXPECT_GT(a.feld[i].w, 0);
+            EXPECT_EQ(a.name[i].w > 0, d.felder[i].name != nullptr) << i;
+            teile.push_back(a.feld[i]);
+            teile.push_back(a.name[i]);
+        }
+        const char* namen[3] = {d.ok, d.abbruch, d.extra};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(a.knopf[i].w > 0, namen[i] != nullptr) << i;
+            // The whole name where it fits a row, 12 pixels a character.
+            if (namen[i] && std::strlen(namen[i]) < 50) {
+                EXPECT_GE(a.knopf[i].w, int(std::strlen(namen[i])) * 12) << namen[i];
+            }
+            teile.push_back(a.knopf[i]);
+        }
+        for (size_t i = 0; i < teile.size(); ++i) {
+            EXPECT_TRUE(innen(teile[i], a.breite, a.hoehe)) << "part " << i;
+            for (size_t j = i + 1; j < teile.size(); ++j) EXPECT_FALSE(ueberlappen(teile[i], teile[j])) << i << " " << j;
+        }
+    }
+    // The fields in rows, the address in one, the buttons below them.
+    const Os_Dialog_Anordnung a = Os_Dialog_Anordnen(server.dialog);
+    EXPECT_EQ(a.feld[3].y, a.feld[0].y);
+    EXPECT_GT(a.feld[4].y, a.feld[0].y);
+    EXPECT_GE(a.knopf[2].y, a.feld[4].y + a.feld[4].h);
+}
+
+TEST_F(EigeneBoxImFenster, TheStartDialogOpensAtItsLayoutDrawsInsideItAndTakesItsButtonsAndKeys)
+{
+    Mit_Fenster fenster;
+    Start_Dialog s;
+    // The first OK finds the entry wrong and says so in a box of the game's window.
+    static int geprueft;
+    geprueft = 0;
+    s.dialog.pruefen = [](Os_Dialog_Feld*, void*) {
+        if (geprueft++) return true;
+        Os_Sdl_Message_Box("Meldung:", "Port falsch");
+        return false;
+    };
+    const Os_Dialog_Anordnung a = Os_Dialog_Anordnen(s.dialog);
+    const Os_Dialog_Rechteck& erkennen = a.knopf[2];
+    const Os_Dialog_Rechteck& port = a.feld[4];
+    klick(erkennen.x + erkennen.w - 1, erkennen.y + erkennen.h - 1);
+    klick(port.x + 1, port.y + 1);  // the port field takes the keys
+    sdl.ereignisse.push_back(ereignis(SDL_KEYDOWN, 0, 0, SDLK_BACKSPACE));
+    for (int i = 0; i < 3; ++i) sdl.ereignisse.push_back(ereignis(SDL_KEYDOWN, 0, 0, SDLK_RETURN));
+    sdl.schwarz.clear();
+    sdl.fokus.clear();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Os_Eingabe_Dialog(s.dialog), 1);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(sdl.ereignisse_fehlten, 0);
+    EXPECT_EQ(geprueft, 2);
+    EXPECT_EQ(s.erkannt, 1) << "the third button's corner";
+    EXPECT_STREQ(s.felder[4].text, "7a7");
+    // The keyboard: the dialog again after the third button, the box, the dialog again, the
+    // game's window when the dialog has gone; no window keeps it once closed.
+    EXPECT_EQ(sdl.fokus, (std::vector<SDL_Window*>{DIALOG, SPIEL, DIALOG, SPIEL}));
+    EXPECT_EQ(sdl.fenster_w, a.breite);
+    EXPECT_EQ(sdl.fenster_h, a.hoehe);
+    ASSERT_FALSE(sdl.schwarz.empty());
+    size_t draussen = 0;
+    for (const SDL_Rect& r : sdl.schwarz) draussen += !innen({r.x, r.y, r.w, r.h}, a.breite, a.hoehe);
+    EXPECT_EQ(draussen, 0u) << "text drawn outside the window";
+    // Escape and closing cancel.
+    sdl.ereignisse.push_back(ereignis(SDL_KEYDOWN, 0, 0, SDLK_ESCAPE));
+    EXPECT_EQ(Os_Eingabe_Dialog(s.dialog), 0);
+    EXPECT_EQ(Os_Eingabe_Dialog(s.dialog), 0) << "the window closed";
+    sdl.fokus.clear();
+    Os_Status_Fenster("Moment bitte...", "Verbindung", "Socket_Create", 440);
+    EXPECT_TRUE(sdl.fokus.empty());
+    Os_Status_Fenster(nullptr, nullptr, nullptr, -1);
+    EXPECT_EQ(sdl.fokus, std::vector<SDL_Window*>{SPIEL}) << "the status window closed";
 }

@@ -40,5 +40,7 @@ TEST(SdlLaden, HeadlessWorkLeavesItUnloadedTheFirstUseLoadsIt)
     EXPECT_TRUE(sdl_geladen());
     ASSERT_NE(Os_Sdl.SDL_GetError, nullptr);
     EXPECT_NE(Os_Sdl.SDL_GetError(), nullptr);
+    EXPECT_NE(Os_Sdl.SDL_RaiseWindow, nullptr) << "a function the layer can do without is loaded where the library has it";
+    EXPECT_NE(Os_Sdl.SDL_SetWindowInputFocus, nullptr);
     EXPECT_TRUE(Os_Sdl_Laden()) << "loaded once, asked again";
 }
