@@ -17,6 +17,8 @@
 #include "platform/string_util.h"
 #include "platform/bytes.h"
 
+static_assert(NETZUSER_ANZAHL == SOCKET_TEILNEHMER_PLAETZE, "every participant place has its connection record");
+
 static constexpr const char* ZU_VIELE_ANMELDUNGEN = "Zu viele Anmeldungen von Ihrer Adresse";
 static constexpr const char* SERVER_VOLL = "Server voll";
 

@@ -14,7 +14,13 @@ struct Mitspieler_Eintrag;
 constexpr uint32_t SOCKET_DATA_KENNUNG = 0xFAFAFAFAu;
 constexpr uint32_t SOCKET_MAX_DATA_SIZE = 10240;
 constexpr uint32_t SOCKET_KOPF_GROESSE = 20;
-constexpr int SOCKET_ANZAHL = 257;
+// Records: the listening socket, one for each place a participant can hold, and spare ones, so
+// that a newcomer can connect and log in while every place holds a logged-in participant (his
+// log-in then makes room by its own rule). Spare records are records like the others: the bound
+// per address holds for them, and one that has not logged in gives way to a newcomer.
+constexpr int SOCKET_TEILNEHMER_PLAETZE = 256;
+constexpr int SOCKET_RESERVE = 32;
+constexpr int SOCKET_ANZAHL = 1 + SOCKET_TEILNEHMER_PLAETZE + SOCKET_RESERVE;
 
 constexpr uint32_t SOCKET_STATUS_FEHLER = 403;
 constexpr uint16_t SOCKET_SENDEN_WARTET = 501;
@@ -84,7 +90,8 @@ int Socket_Async_Stop_Events(Sock_Info* s, Os_Window* fenster);
 // them, his own counting him too, the longest waiting there; that one is sent the refusal and
 // ends. A crowd of silent connections thus makes room from its own addresses first, and keeps out
 // a newcomer who waits alone at his address only with as many addresses as records. Null when
-// the connection is refused (pace, bound per address, a table of log-ins only) or accept failed.
+// the connection is refused (pace, bound per address, a table of log-ins and refusals on their
+// way only) or accept failed.
 Sock_Info* Socket_Accept_Connection(Sock_Info* lauschend);
 int Socket_Get_Host_Setttings(char* host_name, uint8_t* ip4);
 

@@ -177,29 +177,39 @@ struct Adressen : Feind {
                                  [](const Sock_Info& s) { return s.sock && s.angenommen; }));
     }
     static bool tabelle_voll() { return verbindungen() == SOCKET_ANZAHL - 1; }
-
-    // The crowd comes back until it holds every record again, the clock going on as its pace asks;
-    // whether it does.
-    static bool menge_fuellt_tabelle(const std::function<void()>& wiederkehr)
+    // Every place a participant can hold is held.
+    static bool plaetze_voll() { return Netzuser_Anzahl() == NETZUSER_ANZAHL; }
+    // Addresses with eight connections each that fill the records beside `andere` connections.
+    static uint8_t fuellende_adressen(int andere)
     {
-        for (int k = 0; k < 400 && !tabelle_voll(); ++k) {
+        return uint8_t((SOCKET_ANZAHL - 1 - andere + NETZ_ANMELDUNGEN_PRO_ADRESSE - 1) / NETZ_ANMELDUNGEN_PRO_ADRESSE);
+    }
+
+    // The crowd comes back until it holds every record (or what `voll` asks) again, the clock
+    // going on as its pace asks; whether it does.
+    static bool menge_fuellt_tabelle(const std::function<void()>& wiederkehr,
+                                     const std::function<bool()>& voll = tabelle_voll)
+    {
+        for (int k = 0; k < 400 && !voll(); ++k) {
             wiederkehr();
             server_schritt();
             Netz_Warten();
             uhr_wert += 10;
         }
-        return tabelle_voll();
+        return voll();
     }
 
     // Thirty newcomers one after the other, each from an address of its own (127.0.3.x), a quarter
     // second apart (the silent connections time out meanwhile). Before each the crowd comes back
-    // until it holds every record again, and once more after each. How many were let in and were still there once the crowd had come back.
-    int neulinge_hinter_voller_tabelle(const std::function<void()>& wiederkehr)
+    // until it holds every record (or what `voll` asks) again, and once more after each. How many
+    // were let in and were still there once the crowd had come back.
+    int neulinge_hinter_voller_tabelle(const std::function<void()>& wiederkehr,
+                                       const std::function<bool()>& voll_pruefen = tabelle_voll)
     {
         int drin = 0, voll = 0;
         for (uint8_t i = 0; i < 30; ++i) {
             uhr_wert += 250;
-            voll += menge_fuellt_tabelle(wiederkehr);
+            voll += menge_fuellt_tabelle(wiederkehr, voll_pruefen);
             auto neu = teilnehmer(0x300u | i, "Neuling", false);
             wiederkehr();
             drin += neu->angenommen && !neu->beendet();
@@ -345,7 +355,7 @@ TEST_F(Adressen, ACrowdOfAsManyAddressesAsPlacesDisplacesTheNewcomer)
     EXPECT_FALSE(neuling_bleibt_neben_menge(SERVER_OHNE_VEREIN_MAX));
 }
 
-// 32 addresses hold every record of the server with eight connections each that never log in,
+// Enough addresses hold every record of the server with eight connections each that never log in,
 // each opened again as soon as the server closes it: a newcomer from an address of his own
 // takes the place of one of them and gets in. One whose log-in is slow to come, older than all
 // of them, is not the one who goes when they come back: he waits alone at his address.
@@ -356,7 +366,7 @@ TEST_F(Adressen, SilentConnectionsFillingTheTableKeepNoNewcomerOut)
     Roh spaet(verbinden_von(0x7F000400u, tcp_port));
     ASSERT_TRUE(schritte_bis([] { return verbindungen() == 1; }));
     ++uhr_wert;
-    stumme_oeffnen(0, 32);
+    stumme_oeffnen(0, fuellende_adressen(0));
     ASSERT_TRUE(schritte_bis([this] {
         stumme_erneuern();
         return log_hat("table full, ");
@@ -370,7 +380,7 @@ TEST_F(Adressen, SilentConnectionsFillingTheTableKeepNoNewcomerOut)
     EXPECT_GE(neulinge_hinter_voller_tabelle([this] { stumme_erneuern(); }), 28);
 }
 
-// 24 addresses with eight participants each that claim no club, and 8 addresses with eight
+// 24 addresses with eight participants each that claim no club, and addresses with eight
 // silent connections each, fill the table; whoever of them goes comes back at once. Newcomers
 // get in and stay, and so does the program's own client.
 TEST_F(Adressen, WaitingParticipantsAndSilentConnectionsKeepNoNewcomerOut)
@@ -388,7 +398,7 @@ TEST_F(Adressen, WaitingParticipantsAndSilentConnectionsKeepNoNewcomerOut)
             menge.push_back({x, teilnehmer(x, "Menge", true)});
             ASSERT_TRUE(menge.back().p->angenommen);
         }
-    stumme_oeffnen(0, 8);
+    stumme_oeffnen(0, fuellende_adressen(SERVER_OHNE_VEREIN_MAX));
     ASSERT_TRUE(schritte_bis(tabelle_voll));
     int wieder = 0;
     const auto wiederkehr = [&] {
@@ -408,4 +418,58 @@ TEST_F(Adressen, WaitingParticipantsAndSilentConnectionsKeepNoNewcomerOut)
         return Client_Login.middle_ware_response == MW_ANTWORT_ANGENOMMEN ? 0 : 3;
     });
     EXPECT_EQ(code, 0) << "the program's client gets in too";
+}
+
+// 64 participants holding clubs and 24 addresses with eight participants each that claim none
+// hold every place a participant can have; whoever of the crowd goes comes back at once. A
+// newcomer from an address of his own still connects, logs in and stays, in the place of one
+// of the crowd; every club holder keeps his place.
+TEST_F(Adressen, ClubHoldersAndWaitingParticipantsOnEveryPlaceKeepNoNewcomerOut)
+{
+    Socket_Set_Uhr(test_uhr);
+    server_starten();
+    const auto manager = teilnehmer(10, "Manager", true);
+    manager->steuersignal(SIGNAL_TEAM_NR, FEIND);
+    ASSERT_TRUE(schritte_bis([] { return Netzuser_Get_By_Team(FEIND) != nullptr; }));
+    // The test world has three managers' clubs: the other holders get the claim's mark.
+    std::vector<std::unique_ptr<Feind_Peer>> halter;
+    for (uint8_t x = 10; x < 18; ++x)
+        for (int i = x == 10; i < NETZ_ANMELDUNGEN_PRO_ADRESSE; ++i) {
+            ++uhr_wert;
+            halter.push_back(teilnehmer(x, "Halter", true));
+            ASSERT_TRUE(halter.back()->angenommen);
+        }
+    for (auto& m : Mitspieler) m.verein_beansprucht = m.in_benutzung;
+    Netzuser_Geaendert();
+    constexpr int HALTER = NETZUSER_ANZAHL - SERVER_OHNE_VEREIN_MAX;
+    ASSERT_EQ(Netzuser_Anzahl(), HALTER);
+    struct Platz {
+        uint8_t x;
+        std::unique_ptr<Feind_Peer> p;
+    };
+    std::vector<Platz> menge;
+    for (uint8_t x = 20; x < 20 + SERVER_OHNE_VEREIN_MAX / NETZ_ANMELDUNGEN_PRO_ADRESSE; ++x)
+        for (int i = 0; i < NETZ_ANMELDUNGEN_PRO_ADRESSE; ++i) {
+            ++uhr_wert;
+            menge.push_back({x, teilnehmer(x, "Menge", true)});
+            ASSERT_TRUE(menge.back().p->angenommen);
+        }
+    ASSERT_TRUE(plaetze_voll());
+    int wieder = 0;
+    const auto wiederkehr = [&] {
+        for (Platz& p : menge)
+            if (p.p->beendet()) {
+                p.p = teilnehmer(p.x, "Menge", false);
+                wieder += p.p->angenommen;
+            }
+    };
+    EXPECT_GE(neulinge_hinter_voller_tabelle(wiederkehr, plaetze_voll), 28);
+    EXPECT_GE(wieder, 28) << "each newcomer displaced a participant without a club, who came back";
+    EXPECT_FALSE(manager->beendet());
+    for (size_t i = 0; i < halter.size(); ++i) EXPECT_FALSE(halter[i]->beendet()) << i;
+    EXPECT_EQ(std::count_if(std::begin(Mitspieler), std::end(Mitspieler),
+                            [](const Mitspieler_Eintrag& m) { return m.in_benutzung && m.verein_beansprucht; }),
+              HALTER);
+    const Mitspieler_Eintrag* m = Netzuser_Get_By_Team(FEIND);
+    EXPECT_TRUE(m && std::strcmp(m->user_name, "Manager") == 0) << "the manager kept his club";
 }
