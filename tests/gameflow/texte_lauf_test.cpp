@@ -74,15 +74,6 @@ bool spielfeld_name(const std::string& schirm, const std::vector<std::string>& f
     return klammer != std::string::npos && std::sscanf(f[2].c_str() + klammer + 2, "(%d,%d)", &x, &y) == 2 && y > 24;
 }
 
-// The top bar keeps a drawing of each balance line it printed; after the balance changed in a
-// turn the check still counts the earlier balances in the bar's bitmap, under the newest one,
-// though the screen shows that one alone.
-bool fruehere_kontostaende(const std::vector<std::string>& f)
-{
-    return f.size() > 4 && f[1] == "ueber" && f[2].rfind("\"Kontostand: ", 0) == 0 && f[4].rfind("\"Kontostand: ", 0) == 0 &&
-           f[3].rfind("Bitmap 176x32 (", 0) == 0;
-}
-
 // The list's texts are compiled to Windows-1252, the findings come in UTF-8 (the letters of
 // Latin-1 suffice here).
 std::string utf8(const std::string& s)
@@ -103,6 +94,7 @@ bool passt(const std::string& muster, const std::string& schirm)
 struct Rundgang {
     Skript s;
     std::vector<std::string> namen;
+    std::map<std::string, std::vector<std::string>> texte;  // the texts seen on each screen, by its name
     std::string bilder;  // DORVIN_BILDER, else empty
     Rundgang()
     {
@@ -346,11 +338,15 @@ std::map<std::string, size_t> pruefen(Rundgang& r, const std::string& name, cons
             gesehen[schirm] = std::stoul(f[2]);
             continue;
         }
+        if (f[1] == "Text") {
+            r.texte[schirm].push_back(f.size() > 2 ? f[2] : "");
+            continue;
+        }
         EXPECT_GE(f.size(), 3u) << zeile;
         if (f.size() < 3) continue;
         // DORVIN_TEXTE_ALLE=1 lists every finding, known or not (to renew the list).
         if (std::getenv("DORVIN_TEXTE_ALLE")) std::printf("%s\t%s\n", schirm.c_str(), zeile.substr(zeile.find('\t') + 1).c_str());
-        if (bewegt(f) || spielfeld_name(schirm, f) || unter_der_uebersicht(schirm, f) || fruehere_kontostaende(f)) continue;
+        if (bewegt(f) || spielfeld_name(schirm, f) || unter_der_uebersicht(schirm, f)) continue;
         const std::string text = lauf_text(f[2]);
         bool bekannt = false;
         for (const auto& [s, t] : BEKANNT)
