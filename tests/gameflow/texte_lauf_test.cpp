@@ -110,6 +110,21 @@ struct Rundgang {
     }
 };
 
+// The text seen right after `kopf` on a screen (in the order the check lists them), else "?".
+std::string danach(const std::vector<std::string>& texte, const std::string& kopf)
+{
+    const auto k = std::find(texte.begin(), texte.end(), kopf);
+    return k != texte.end() && k + 1 != texte.end() && !k[1].empty() ? k[1] : "?";
+}
+
+// The first text seen that begins with `anfang`, else "".
+std::string mit_anfang(const std::vector<std::string>& texte, const std::string& anfang)
+{
+    for (const std::string& t : texte)
+        if (t.rfind(anfang, 0) == 0) return t;
+    return "";
+}
+
 Skript druecken(int x, int y) { return {"move " + std::to_string(x) + " " + std::to_string(y), "wait 100", "left down", "wait 100", "left up", "wait 400"}; }
 
 Skript rechtsklick(int x, int y)
@@ -1083,6 +1098,7 @@ TEST(Texte_Im_Programm, TheClubsPagesFilled)
     dazu(s, klick(43, 54));
     r.schirm("finanzen_gefuellt");
     dazu(s, klick(383, 54));
+    r.schirm("werbung_vorher");
     dazu(s, ziehen(56, 310, 357, 140));  // the first sponsor onto the free board beside the pitch
     dazu(s, klick(JA_X, JA_Y));
     r.schirm("werbung_gefuellt");
@@ -1108,4 +1124,20 @@ TEST(Texte_Im_Programm, TheClubsPagesFilled)
     r.schirm("verein_gefuellt");
     auto gesehen = pruefen(r, "dorvin_texte_gefuellt");
     EXPECT_GT(gesehen["boerse_gefuellt_frankfurt"], 0u);
+    // Each page shows what the clicks filled in: the shares held at each exchange, the credit
+    // and the deposit in the list, a contract more, the booked camp among the appointments, the
+    // stadium work under way (the texts seen come in UTF-8).
+    auto zahl = [](const std::string& t) { return !t.empty() && t[0] != '0' && t.find_first_not_of("0123456789") == std::string::npos; };
+    for (const char* boerse : {"boerse_gefuellt_liga", "boerse_gefuellt_frankfurt", "boerse_gefuellt_new_york"})
+        EXPECT_TRUE(zahl(danach(r.texte[boerse], utf8("Ihre Aktien an dieser Börse:")))) << boerse << ": no shares held";
+    const auto& anlagen = r.texte["anlagen_gefuellt"];
+    for (const char* art : {"Kredit", "Anlage"})
+        EXPECT_NE(std::find(anlagen.begin(), anlagen.end(), art), anlagen.end()) << "no line of the " << art;
+    const std::string einnahmen = utf8("Gesamte Einnahmen aus Werbeverträgen:");
+    EXPECT_NE(mit_anfang(r.texte["werbung_gefuellt"], einnahmen), mit_anfang(r.texte["werbung_vorher"], einnahmen))
+        << "the sponsor's contract brings nothing";
+    EXPECT_EQ(danach(r.texte["verein_gefuellt"], "Ihre Termine:").back(), '.') << "no appointment listed";
+    EXPECT_TRUE(std::any_of(r.texte["stadion_im_bau"].begin(), r.texte["stadion_im_bau"].end(),
+                            [](const std::string& t) { return t.find(" noch ") != std::string::npos && t.find(" Tage") != std::string::npos; }))
+        << "no stadium work under way";
 }
