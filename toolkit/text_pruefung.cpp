@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -217,6 +218,34 @@ void vergessen_was_fehlt(const Rastport* bm, const Rechteck& bereich)
     unsichtbare_vergessen(bm, [&](const Lauf& l) { return schnitt(l.tinte, bereich).flaeche() > 0; });
 }
 
+// A copy laid over a bitmap (a panel's picture with a see-through colour) draws its texts'
+// pixels over those of the texts there: a pixel a text from before shares, place and value, with
+// a text the copy brings (a line redrawn in its place with a digit changed) shows the new text
+// and no longer tells whether the one before still shows. Its other pixels judge it.
+void neu_gemalt(std::vector<Lauf>& liste, const std::vector<Lauf>& kopien, const Rechteck& ziel)
+{
+    std::set<std::tuple<int32_t, int32_t, uint16_t>> punkte;
+    for (const Lauf& k : kopien) {
+        const Rechteck r = schnitt(ziel, k.kasten);
+        for (const Grafik_Text_Punkt& p : k.punkte) {
+            const int32_t x = k.tinte.x1 + p.x, y = k.tinte.y1 + p.y;
+            // (a see-through value may not have been copied)
+            if (p.wert != 0 && x >= r.x1 && y >= r.y1 && x < r.x2 && y < r.y2) punkte.insert({x, y, p.wert});
+        }
+    }
+    if (punkte.empty()) return;
+    for (Lauf& l : liste) {
+        if (schnitt(l.tinte, ziel).flaeche() == 0 ||
+            std::any_of(kopien.begin(), kopien.end(), [&](const Lauf& k) { return dasselbe(l, k); }))
+            continue;
+        l.punkte.erase(std::remove_if(l.punkte.begin(), l.punkte.end(),
+                                      [&](const Grafik_Text_Punkt& p) {
+                                          return punkte.count({l.tinte.x1 + p.x, l.tinte.y1 + p.y, p.wert}) > 0;
+                                      }),
+                       l.punkte.end());
+    }
+}
+
 void flaeche_gemeldet(const Rastport* src, int32_t sx, int32_t sy, int32_t w, int32_t h, const Rastport* dst,
                       int32_t dx, int32_t dy, bool deckend)
 {
@@ -293,6 +322,7 @@ void flaeche_gemeldet(const Rastport* src, int32_t sx, int32_t sy, int32_t w, in
     }
     if (!kopien.empty()) {
         auto& liste = leben[dst];
+        if (!deckend) neu_gemalt(liste, kopien, ziel);
         for (Lauf& k : kopien) {
             // A copy of part of a text that stands there already draws that part again: the
             // text keeps its box.
@@ -565,6 +595,7 @@ bool Text_Pruefung_Schreiben(int32_t schirm)
     FILE* f = std::fopen(datei, "a");
     if (!f) return false;
     std::fprintf(f, "%d\tSchirm\t%zu\n", schirm, Text_Pruefung_Sichtbar());
+    for (const Text_Sichtbar& t : Text_Pruefung_Texte()) std::fprintf(f, "%d\tText\t%s\n", schirm, t.text.c_str());
     for (const Text_Befund& b : Text_Pruefung_Befunde()) std::fprintf(f, "%d\t%s\n", schirm, Text_Befund_Zeile(b).c_str());
     std::fclose(f);
     return true;

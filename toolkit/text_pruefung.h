@@ -4,7 +4,7 @@
 // texts of the screen lie on each other. Tests switch it on; `DORVIN_TEXTE=FILE` switches it on
 // in the program, and the script line `game texte N` then writes the findings of the screen
 // shown to FILE, each line beginning with N (the first one, "N Schirm COUNT", with the
-// number of texts seen).
+// number of texts seen, then "N Text RUN" for each of them).
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -74,15 +74,6 @@ bool spielfeld_name(const std::string& schirm, const std::vector<std::string>& f
     return klammer != std::string::npos && std::sscanf(f[2].c_str() + klammer + 2, "(%d,%d)", &x, &y) == 2 && y > 24;
 }
 
-// The top bar keeps a drawing of each balance line it printed; after the balance changed in a
-// turn the check still counts the earlier balances in the bar's bitmap, under the newest one,
-// though the screen shows that one alone.
-bool fruehere_kontostaende(const std::vector<std::string>& f)
-{
-    return f.size() > 4 && f[1] == "ueber" && f[2].rfind("\"Kontostand: ", 0) == 0 && f[4].rfind("\"Kontostand: ", 0) == 0 &&
-           f[3].rfind("Bitmap 176x32 (", 0) == 0;
-}
-
 // The list's texts are compiled to Windows-1252, the findings come in UTF-8 (the letters of
 // Latin-1 suffice here).
 std::string utf8(const std::string& s)
@@ -103,6 +94,7 @@ bool passt(const std::string& muster, const std::string& schirm)
 struct Rundgang {
     Skript s;
     std::vector<std::string> namen;
+    std::map<std::string, std::vector<std::string>> texte;  // the texts seen on each screen, by its name
     std::string bilder;  // DORVIN_BILDER, else empty
     Rundgang()
     {
@@ -117,6 +109,21 @@ struct Rundgang {
         s.push_back("game texte " + std::to_string(namen.size()));
     }
 };
+
+// The text seen right after `kopf` on a screen (in the order the check lists them), else "?".
+std::string danach(const std::vector<std::string>& texte, const std::string& kopf)
+{
+    const auto k = std::find(texte.begin(), texte.end(), kopf);
+    return k != texte.end() && k + 1 != texte.end() && !k[1].empty() ? k[1] : "?";
+}
+
+// The first text seen that begins with `anfang`, else "".
+std::string mit_anfang(const std::vector<std::string>& texte, const std::string& anfang)
+{
+    for (const std::string& t : texte)
+        if (t.rfind(anfang, 0) == 0) return t;
+    return "";
+}
 
 Skript druecken(int x, int y) { return {"move " + std::to_string(x) + " " + std::to_string(y), "wait 100", "left down", "wait 100", "left up", "wait 400"}; }
 
@@ -346,11 +353,15 @@ std::map<std::string, size_t> pruefen(Rundgang& r, const std::string& name, cons
             gesehen[schirm] = std::stoul(f[2]);
             continue;
         }
+        if (f[1] == "Text") {
+            r.texte[schirm].push_back(f.size() > 2 ? f[2] : "");
+            continue;
+        }
         EXPECT_GE(f.size(), 3u) << zeile;
         if (f.size() < 3) continue;
         // DORVIN_TEXTE_ALLE=1 lists every finding, known or not (to renew the list).
         if (std::getenv("DORVIN_TEXTE_ALLE")) std::printf("%s\t%s\n", schirm.c_str(), zeile.substr(zeile.find('\t') + 1).c_str());
-        if (bewegt(f) || spielfeld_name(schirm, f) || unter_der_uebersicht(schirm, f) || fruehere_kontostaende(f)) continue;
+        if (bewegt(f) || spielfeld_name(schirm, f) || unter_der_uebersicht(schirm, f)) continue;
         const std::string text = lauf_text(f[2]);
         bool bekannt = false;
         for (const auto& [s, t] : BEKANNT)
@@ -1087,6 +1098,7 @@ TEST(Texte_Im_Programm, TheClubsPagesFilled)
     dazu(s, klick(43, 54));
     r.schirm("finanzen_gefuellt");
     dazu(s, klick(383, 54));
+    r.schirm("werbung_vorher");
     dazu(s, ziehen(56, 310, 357, 140));  // the first sponsor onto the free board beside the pitch
     dazu(s, klick(JA_X, JA_Y));
     r.schirm("werbung_gefuellt");
@@ -1112,4 +1124,20 @@ TEST(Texte_Im_Programm, TheClubsPagesFilled)
     r.schirm("verein_gefuellt");
     auto gesehen = pruefen(r, "dorvin_texte_gefuellt");
     EXPECT_GT(gesehen["boerse_gefuellt_frankfurt"], 0u);
+    // Each page shows what the clicks filled in: the shares held at each exchange, the credit
+    // and the deposit in the list, a contract more, the booked camp among the appointments, the
+    // stadium work under way (the texts seen come in UTF-8).
+    auto zahl = [](const std::string& t) { return !t.empty() && t[0] != '0' && t.find_first_not_of("0123456789") == std::string::npos; };
+    for (const char* boerse : {"boerse_gefuellt_liga", "boerse_gefuellt_frankfurt", "boerse_gefuellt_new_york"})
+        EXPECT_TRUE(zahl(danach(r.texte[boerse], utf8("Ihre Aktien an dieser Börse:")))) << boerse << ": no shares held";
+    const auto& anlagen = r.texte["anlagen_gefuellt"];
+    for (const char* art : {"Kredit", "Anlage"})
+        EXPECT_NE(std::find(anlagen.begin(), anlagen.end(), art), anlagen.end()) << "no line of the " << art;
+    const std::string einnahmen = utf8("Gesamte Einnahmen aus Werbeverträgen:");
+    EXPECT_NE(mit_anfang(r.texte["werbung_gefuellt"], einnahmen), mit_anfang(r.texte["werbung_vorher"], einnahmen))
+        << "the sponsor's contract brings nothing";
+    EXPECT_EQ(danach(r.texte["verein_gefuellt"], "Ihre Termine:").back(), '.') << "no appointment listed";
+    EXPECT_TRUE(std::any_of(r.texte["stadion_im_bau"].begin(), r.texte["stadion_im_bau"].end(),
+                            [](const std::string& t) { return t.find(" noch ") != std::string::npos && t.find(" Tage") != std::string::npos; }))
+        << "no stadium work under way";
 }

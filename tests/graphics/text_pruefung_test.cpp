@@ -79,6 +79,10 @@ TEST_F(Text_Pruefung_Test, ATextDrawnOverIsForgotten)
     drucken(seite.rp, "ABC", 10);
     Grafik_Rechteck_Fuellen(seite.rp, 0, 0, 100, 40, 0x1111);
     EXPECT_EQ(Text_Pruefung_Sichtbar(seite.rp), 0u);
+    // So does a bar filled in the text's own colour, though each of its pixels holds what it drew.
+    drucken(seite.rp, "ABC", 10);
+    Grafik_Rechteck_Fuellen(seite.rp, 0, 0, 100, 40, 0xFFFF);
+    EXPECT_EQ(Text_Pruefung_Sichtbar(seite.rp), 0u);
     // A panel laid over an icon's text without a see-through pixel hides it: the text drawn on
     // the panel afterwards stands alone when the icon reaches the page.
     Test_Bitmap icon(60, 20), panel(60, 20);
@@ -243,6 +247,42 @@ TEST_F(Text_Pruefung_Test, ASavedAreaPutBackBringsItsTextsBackWhole)
     Grafik_Blit(gesichert.rp, 0, 0, 100, 40, seite.rp, 25, 0);
     EXPECT_EQ(Text_Pruefung_Sichtbar(seite.rp), 1u);
     EXPECT_TRUE(befunde().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A panel's line redrawn in its place with a digit changed (a balance after a booking) shares
+// most of its pixels with the line before: the screen shows the new line alone, whether the
+// panel is filled and printed on the page itself or laid over it from a bitmap without a
+// see-through pixel. A see-through icon's text laid over a page's text leaves it a finding.
+TEST_F(Text_Pruefung_Test, ALineRedrawnInItsPlaceReplacesTheOneBefore)
+{
+    for (const char* vorher : {"SALDO 1234", "SALDO 1235"}) {
+        Grafik_Rechteck_Fuellen(seite.rp, 20, 50, 70, 20, 0x0842);
+        drucken(seite.rp, vorher, 22, 64);
+    }
+    Test_Bitmap panel(70, 20);
+    for (const char* zeile : {"SALDO 1234", "SALDO 1236"}) {
+        Grafik_Rechteck_Fuellen(panel.rp, 0, 0, 70, 20, 0x0842);
+        drucken(panel.rp, zeile, 2, 14);
+        Grafik_Blit_Transparent(panel.rp, 0, 0, 70, 20, seite.rp, 20, 10);
+    }
+    auto texte = Text_Pruefung_Texte(seite.rp);
+    ASSERT_EQ(texte.size(), 2u);
+    EXPECT_EQ(texte[0].text, "SALDO 1235");
+    EXPECT_EQ(texte[1].text, "SALDO 1236");
+    EXPECT_TRUE(befunde().empty());
+
+    Test_Bitmap icon(70, 20);
+    drucken(icon.rp, "SALDO 1237", 2, 14);
+    Grafik_Blit_Transparent(icon.rp, 0, 0, 70, 20, seite.rp, 23, 10);
+    EXPECT_EQ(Text_Pruefung_Sichtbar(seite.rp), 3u);
+    const auto b = befunde();
+    ASSERT_FALSE(b.empty());
+    EXPECT_EQ(b[0].text, "SALDO 1236");
+    EXPECT_NE(b[0].anderer.find("SALDO 1237"), std::string::npos) << b[0].anderer;
 }
 
 }  // namespace
