@@ -155,9 +155,17 @@ void Spielfeld_Standard_Schuetze_Setzen(Spielfeld_Record* r, int32_t art, int32_
 {
     if (!r || art < 0 || art > 2) return;
     seite &= 1;
-    Spielfeld_Gewaehlter_Schuetze(r, art, seite) = spnr;
     int32_t s = 0;
-    if (Spielfeld_Standard_Wahl(r, &s) != art || s != seite) return;
+    const bool dieser = Spielfeld_Standard_Wahl(r, &s) == art && s == seite;
+    if (Spielfeld_Netz_Vernetzt(r)) {
+        // The peers learn the taker with the set piece's signal, and every PC puts him in at that
+        // step: a choice written into the running record at the click would be this PC's alone.
+        // Once the signal has gone, this set piece keeps the taker it carried.
+        if (!(dieser && r->sync_standard[seite])) Spielfeld_Gewaehlter_Schuetze(r, art, seite) = spnr;
+        return;
+    }
+    Spielfeld_Gewaehlter_Schuetze(r, art, seite) = spnr;
+    if (!dieser) return;
     const int32_t slot = slot_von(r, seite, spnr);
     if (slot < 0) return;
     r->schuetze_bestimmt = slot;

@@ -162,6 +162,9 @@ void Spielszenen_Standard_Pruefen_Um(Spielszenen_Fenster* f, Spielfeld_Steuerung
     // engine clears a whistled set piece at its first set-up pass, so his click is taken as
     // long as the set piece is being set up, until it is taken.
     const bool allein = Ablauf_Allein();
+    // In network play the taker goes to the peers with the set piece's signal: once it has gone,
+    // nothing is left to choose for this one.
+    if (art >= 0 && !allein && r->sync_standard[seite & 1] && Spielfeld_Netz_Vernetzt(r)) art = -1;
     const bool gemeldet = art >= 0;
     if (!gemeldet && allein && !f->standard_offen) art = Spielfeld_Standard_Wahl(r, &seite);
     if (art >= 0 && f->beide_seiten) f->seite = seite;

@@ -10,6 +10,8 @@
 #include "match/pitch/spielfeld_standard.h"
 #include "match/pitch/spielfeld_verhalten.h"
 #include "match/spielfeld_szene.h"
+#include "network/netz.h"
+#include "platform/win95.h"
 #include "platform/zufall.h"
 
 namespace {
@@ -156,6 +158,45 @@ TEST_F(Rollen, ATakerChosenWhileTheSetPieceIsSetUpTakesIt)
         EXPECT_NE(r->objekt[vorher].zustand, rolle) << art;
         EXPECT_EQ(r->ballhalter, neu);
     }
+}
+
+// On a networked pitch the peers learn a side's taker with the set piece's signal and put him in
+// at that step: the manager's choice is kept for the signal and changes the running set-up on no
+// PC. Once the signal has gone, this set piece keeps the taker it carried; another kind's choice
+// is kept for its own.
+TEST_F(Rollen, OnANetworkedPitchAChosenTakerWaitsForTheSetPiecesSignal)
+{
+    spieler(0, 300, 3403, true);
+    spieler(7, L - 2600, 3000);
+    spieler(8, L - 5000, 1000);
+    spieler(16, L - 400, 3403, true);
+    Spielfeld_Freistoss_Aufstellen(r.get(), L - 2500, 3403, 0);
+    Spielfeld_Situation_Aufstellen(r.get());
+    const int32_t vorher = r->ballhalter, bestimmt = r->schuetze_bestimmt;
+    ASSERT_TRUE((vorher == 7 || vorher == 8) && r->objekt[vorher].zustand == 21) << vorher;
+    const int32_t neu = vorher == 8 ? 7 : 8;
+    const uint32_t modus = Win95_Netz_Modus;
+    const int32_t eigen = Netz_Get_Eigenes_Team();
+    Win95_Netz_Modus = 1;
+    Netz_Set_Eigenes_Team(int32_t(r->team[0]));
+    r->aktiv = 1;
+    r->waechter_ms = 7000;
+    r->sync_standard[0] = 0;
+    Spielfeld_Standard_Schuetze_Setzen(r.get(), 1, 0, uint32_t(neu));
+    EXPECT_EQ(r->freistoss_schuetze[0], uint32_t(neu));
+    EXPECT_EQ(r->schuetze_bestimmt, bestimmt);
+    EXPECT_EQ(r->ballhalter, vorher);
+    EXPECT_EQ(r->objekt[vorher].zustand, 21);
+    EXPECT_EQ(r->standard_aufgebaut, 1);
+    EXPECT_EQ(r->waechter_ms, 7000);
+    r->sync_standard[0] = 1;
+    Spielfeld_Standard_Schuetze_Setzen(r.get(), 1, 0, uint32_t(vorher));
+    EXPECT_EQ(r->freistoss_schuetze[0], uint32_t(neu));
+    Spielfeld_Standard_Schuetze_Setzen(r.get(), 2, 0, uint32_t(vorher));
+    EXPECT_EQ(r->ecken_schuetze[0], uint32_t(vorher));
+    EXPECT_EQ(r->ballhalter, vorher);
+    Win95_Netz_Modus = modus;
+    Netz_Set_Eigenes_Team(eigen);
 }
 
 TEST_F(Rollen, AtAKickOffTheTakerStopsAndAMateJoinsHim)

@@ -11,6 +11,7 @@
 #include "gameflow/globals.h"
 #include "graphics/grafik_farbe.h"
 #include "match/spielfeld.h"
+#include "network/netz.h"
 #include "matchview/live/spielszenen_live.h"
 #include "network/signal_welt.h"
 #include "platform/maus.h"
@@ -214,6 +215,32 @@ TEST_F(Schuetze, APanelNobodyAnswersClosesByItselfAndHoldsNoMatch)
     Spielszenen_Standard_Pruefen_Um(&f, &st, 0, t + 20001);
     EXPECT_EQ(f.standard_offen, 0);
     EXPECT_EQ(st.pause, 0);
+}
+
+// On a networked pitch a set piece's taker goes to the peers with its signal: a corner whose
+// signal has gone leaves nothing to choose and opens no panel (a choice then would hold this
+// pitch alone); one whose signal still waits opens it at once.
+TEST_F(Schuetze, ACornerWhoseTakerHasGoneToThePeersOpensNoPanel)
+{
+    const uint32_t modus = Win95_Netz_Modus;
+    const int32_t eigen = Netz_Get_Eigenes_Team();
+    Netz_Rolle = 1;
+    Win95_Netz_Modus = 1;
+    r->team[0] = 3;
+    r->team[1] = 4;
+    Netz_Set_Eigenes_Team(4);
+    r->aktiv = 1;
+    r->ecke_offen = 1;
+    r->sync_standard[1] = 1;
+    Spielszenen_Standard_Pruefen(&f, &st, 0);
+    EXPECT_EQ(f.standard_offen, 0);
+    EXPECT_EQ(st.pause, 0);
+    r->sync_standard[1] = 0;
+    Spielszenen_Standard_Pruefen(&f, &st, 0);
+    EXPECT_EQ(f.standard_offen, 1);
+    EXPECT_EQ(st.pause, 1);
+    Win95_Netz_Modus = modus;
+    Netz_Set_Eigenes_Team(eigen);
 }
 
 }  // namespace
