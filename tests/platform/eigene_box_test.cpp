@@ -168,6 +168,8 @@ protected:
             sdl.fokus.push_back(w);
             return 0;
         };
+        // the cursor's count shows it in a window another test left open
+        t.SDL_ShowCursor = [](int) { return 0; };
         t.SDL_StartTextInput = [] {};
         t.SDL_StopTextInput = [] {};
         t.SDL_DestroyWindow = [](SDL_Window*) {};
