@@ -536,7 +536,13 @@ void Os_Script_Load_Text(const std::string& text)
     }
 }
 
-void Os_Set_Role_Answer(int server) { role_answer = server ? 1 : 0; }
+// A test's answer stands for the user's: a role an earlier command line gave is forgotten, so
+// that a window's role question is asked again.
+void Os_Set_Role_Answer(int server)
+{
+    role_answer = server ? 1 : 0;
+    role_given = false;
+}
 
 bool Os_Role_Given() { return role_given; }
 
